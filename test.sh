@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds with AddressSanitizer and
+# UndefinedBehaviorSanitizer in ./build-test and runs every test with ctest,
+# headless. Fails on a failed test or on any sanitizer report.
+set -euo pipefail
+cd "$(dirname "$0")"
+. tools/deps.sh
+orv_ensure_packages
+
+cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DORV_SANITIZE=ON -DORV_BENCH=ON >/dev/null
+cmake --build build-test --parallel "$(nproc)"
+
+export QT_QPA_PLATFORM=offscreen
+export ASAN_OPTIONS="halt_on_error=1:abort_on_error=1:detect_leaks=1:strict_string_checks=1"
+export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
+export LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp:print_suppressions=0"
+cd build-test
+ctest --output-on-failure --parallel "$(nproc)" "$@"
