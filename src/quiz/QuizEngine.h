@@ -77,7 +77,8 @@ public:
     bool stopQuizNow();
     // Returns true when the window may close: only once its quiz has ended
     // (the results window closes it) or before any quiz began. Otherwise it
-    // acts as Stop Quiz Now and the window stays open.
+    // acts as Stop Quiz Now (which waits out an announcement: nothing
+    // happens then) and the window stays open.
     bool closeRequested();
     void deactivate();
 
