@@ -1,0 +1,202 @@
+#pragma once
+
+#include "quiz/QuizChallenge.h"
+
+#include <QObject>
+#include <QString>
+#include <optional>
+
+namespace quiz {
+
+struct ChallengeBinding;
+
+// The quiz that one challenge window runs: the questions left, the wrong
+// guesses of the shown question, the running score, the elapsed time, the
+// countdown of the shown question, and what the window shows for them.
+//
+// The engine owns no timer. It says when each of its two timers runs
+// (questionTimerStarted / ...Stopped, quizTimerStarted / ...Stopped) and the
+// window forwards one tick a second of each running timer (questionTick,
+// quizTick). A tick that arrives while the engine holds its timer off is
+// ignored.
+//
+// The window calls:
+//   initializeQuiz()        when it opens (every window instance runs one quiz)
+//   setEntryText(text)      whenever the user changes the answer entry
+//   pressAnswerButton()     for a click on the answer button ("Check" judges
+//                           the entry, "Continue" goes on)
+//   choose(text)            for a choice button (top challenge)
+//   questionTick()          each tick of its question timer
+//   quizTick()              each tick of its quiz timer
+//   announcementFinished()  when the "Correct!" announcement has closed
+//   stopQuizNow()           for the Stop Quiz Now command
+//   closeRequested()        for a close request from the window manager
+//   deactivate()            when the window stops being the active window
+//                           (not when the announcement shows over it)
+//
+// After each of these the engine emits changed() once when anything shown
+// may have changed; the window then reads the queries below. The events
+// entryFocusRequested, announcementRequested and resultsRequested follow
+// changed(), so the window has rendered the new state when they come.
+class QuizEngine : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum class Phase {
+        Idle,       // no quiz started yet
+        Asking,     // a question is open for answers
+        Announcing, // a right answer is being announced; the judging waits
+        Revealed,   // a lost question shows its answer; Continue goes on
+        Ended,      // the results are showing; nothing acts any more
+    };
+    Q_ENUM(Phase)
+
+    explicit QuizEngine(QuizChallenge &challenge, QObject *parent = nullptr);
+
+    // ---- Events from the window -------------------------------------------
+    // Starts the quiz: the challenge's preparation, the common start (title,
+    // counts, score and clock reset, quiz timer on, first question), then the
+    // challenge's own steps after it.
+    void initializeQuiz();
+    void setEntryText(const QString &text);
+    // The answer button: its caption decides, without regard to case.
+    void pressAnswerButton();
+    // Judges the entry as it stands (the "Check" branch). Only while asking.
+    void check();
+    // Judges a chosen answer. Only while asking.
+    void choose(const QString &choiceText);
+    // The "Continue" branch: only while a lost question is revealed.
+    void continueQuiz();
+    void questionTick();
+    void quizTick();
+    void announcementFinished();
+    // Opens the results with the score as it stands. Returns false when the
+    // command does nothing (no quiz running, the results already open, or an
+    // announcement showing).
+    bool stopQuizNow();
+    // Returns true when the window may close: only once its quiz has ended
+    // (the results window closes it) or before any quiz began. Otherwise it
+    // acts as Stop Quiz Now (which waits out an announcement: nothing
+    // happens then) and the window stays open.
+    bool closeRequested();
+    void deactivate();
+
+    // ---- For the challenge's own steps ------------------------------------
+    // The explanation label's text (a challenge that writes its own reveal,
+    // or one that keeps a question's explanation there).
+    void setExplanationText(const QString &text);
+    // Whether the answer button shows; a reveal always shows it.
+    void setAnswerButtonVisible(bool visible);
+
+    // ---- What the window shows ------------------------------------------
+    Phase phase() const { return phase_; }
+    int challengeNumber() const;
+    QString windowTitle() const { return title_; }
+    int remainingQuestions() const { return remainingQuestions_; }
+    int incorrectGuesses() const { return incorrectGuesses_; }
+    int score() const;
+    int numberOfQuestions() const;
+
+    QString remainingText() const { return remainingText_; }
+    bool isGuessReadoutVisible() const { return guessVisible_; }
+    QString guessText() const { return guessText_; }
+    bool isTimeLimitVisible() const { return timeVisible_; }
+    QString timeReadoutText() const { return timeText_; }
+    int timeBarMaximum() const { return barMaximum_; }
+    int timeBarValue() const { return barValue_; }
+    QString scoreReadoutText() const { return soFarText_; }
+
+    QString entryText() const { return entryText_; }
+    // The answer controls (entry, choices, boxes) take input.
+    bool isEntryEnabled() const { return entryEnabled_; }
+    // The entry shows a lost answer (in red).
+    bool isEntryMarked() const { return entryMarked_; }
+    bool isExplanationVisible() const { return explanationVisible_; }
+    // Shown in red whenever visible.
+    QString explanationText() const { return explanationText_; }
+    QString answerButtonCaption() const { return buttonCaption_; }
+    bool isAnswerButtonVisible() const { return buttonVisible_; }
+
+    // Stop Quiz Now is available (its menu item enabled).
+    bool canStopQuiz() const;
+    bool isQuestionTimerRunning() const { return questionTimerOn_; }
+    bool isQuizTimerRunning() const { return quizTimerOn_; }
+    // While the "Correct!" announcement shows, whether the menu bar stays.
+    bool announcementKeepsMenuBar() const;
+
+signals:
+    void changed();
+    // The engine replaced the entry's text (a new question); the window puts
+    // it into its field with the caret at the end.
+    void entryTextReset(const QString &text);
+    // Continue gives the keyboard focus back to the answer entry.
+    void entryFocusRequested();
+    // (Re)start the one-second question timer from now / switch it off.
+    void questionTimerStarted();
+    void questionTimerStopped();
+    void quizTimerStarted();
+    void quizTimerStopped();
+    // Show "Correct!" for the given time, then call announcementFinished().
+    void announcementRequested(int durationMs);
+    // Open the challenge's results window.
+    void resultsRequested(int challengeNumber);
+
+private:
+    class Batch;
+    friend class Batch;
+
+    const ChallengeBinding &binding() const;
+    int &runningScore();
+    void beginQuiz();
+    void askQuestion();
+    void initializeLimits();
+    void updateCurrentScore();
+    void concludeAnswer(const Verdict &verdict);
+    void finishRightAnswer();
+    void timeOutCheck();
+    void revealCorrect();
+    bool revealAnswer(const std::optional<QString> &answer);
+    void endQuiz();
+    void finishQuestion();
+    void startQuestionTimer();
+    void stopQuestionTimer();
+    void startQuizTimer();
+    void stopQuizTimer();
+    void flush();
+
+    QuizChallenge &challenge_;
+    Phase phase_ = Phase::Idle;
+    QString title_;
+    int remainingQuestions_ = 0;
+    int incorrectGuesses_ = 0;
+
+    // The design texts, replaced or hidden before the first question shows.
+    QString remainingText_ = QStringLiteral("N questions remaining");
+    bool guessVisible_ = true;
+    QString guessText_ = QStringLiteral("N guesses remaining");
+    bool timeVisible_ = true;
+    QString timeText_ = QStringLiteral("N seconds remaining");
+    int barMaximum_ = 100;
+    int barValue_ = 0;
+    QString soFarText_ = QStringLiteral("N/N current score");
+
+    QString entryText_;
+    bool entryEnabled_ = true;
+    bool entryMarked_ = false;
+    bool explanationVisible_ = false;
+    QString explanationText_;
+    QString buttonCaption_ = QStringLiteral("Check");
+    bool buttonVisible_ = true;
+
+    bool questionTimerOn_ = false;
+    bool quizTimerOn_ = false;
+
+    int depth_ = 0;
+    bool dirty_ = false;
+    bool focusPending_ = false;
+    bool announcementPending_ = false;
+    bool resultsPending_ = false;
+};
+
+} // namespace quiz

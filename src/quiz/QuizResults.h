@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+namespace quiz {
+
+// The logic of a challenge's results window. The window calls open() once
+// when it is made, shows the three texts, and forwards its two buttons and
+// any close request from the window manager; the signals ask it to do the
+// window steps.
+class QuizResults : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit QuizResults(int challengeNumber, QObject *parent = nullptr);
+
+    int challengeNumber() const { return challengeNumber_; }
+
+    // Fills the heading, the score and the total time from the shared state,
+    // then has the score recorded, both from the same elapsed time. Runs
+    // once; a second call does nothing.
+    void open();
+
+    QString heading() const { return heading_; }
+    QString finalScore() const { return finalScore_; }
+    QString timeElapsed() const { return timeElapsed_; }
+
+    // "Try Again": asks the window to close the challenge window and itself
+    // and to show a new challenge window, then marks the new quiz's score as
+    // not yet recorded.
+    void tryAgain();
+    // "Menu": asks the window to go back to the start window.
+    void menu();
+    // A close request from the window manager acts as "Menu", unless one of
+    // the buttons has run already; either way the window then lets the close
+    // go ahead.
+    void closeRequested();
+    // One of the buttons (or a close request) has run.
+    bool isFinished() const { return finished_; }
+
+signals:
+    // Close the challenge window and this window; make and show a new
+    // challenge window, its menu bar hidden when hideMenuBar is true.
+    void tryAgainRequested(bool hideMenuBar);
+    // Show the start window, close the backdrop when closeBackdrop is true,
+    // close the challenge window and this window.
+    void menuRequested(bool closeBackdrop);
+
+private:
+    int challengeNumber_;
+    bool opened_ = false;
+    bool finished_ = false;
+    QString heading_;
+    QString finalScore_;
+    QString timeElapsed_;
+};
+
+} // namespace quiz
