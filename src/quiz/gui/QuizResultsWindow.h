@@ -1,0 +1,70 @@
+#pragma once
+
+#include "quiz/QuizResults.h"
+
+#include <QMainWindow>
+
+class QLabel;
+class QPushButton;
+
+// The results window that ends a quiz, one class for all six challenges:
+// the challenge's results picture with the heading, the score and the
+// total time over it, and "Try Again" and "Menu". Making the window fills
+// the texts and has the score recorded (once per quiz: the recorder skips a
+// score already stored); bringing an open one to the front does neither.
+//
+// A close from the window manager acts as "Menu".
+class QuizResultsWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit QuizResultsWindow(int challengeNumber);
+    ~QuizResultsWindow() override;
+
+    int challengeNumber() const { return results_->challengeNumber(); }
+    quiz::QuizResults &results() { return *results_; }
+
+    // The controls, by their names.
+    QWidget *Canvas1() const { return canvas1_; }
+    QLabel *StaticText1() const { return staticText1_; }
+    QLabel *finalscoreField() const { return finalscoreField_; }
+    QLabel *timeElapsedField() const { return timeElapsedField_; }
+    QPushButton *PushButton1() const { return pushButton1_; }
+    QPushButton *PushButton2() const { return pushButton2_; }
+
+    // The open results window of a challenge, nullptr when none is open.
+    static QuizResultsWindow *openWindow(int challengeNumber);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void PushButton1_Action();
+    void PushButton2_Action();
+    void tryAgain(bool hideMenuBar);
+    void backToMenu();
+    void detach();
+
+    quiz::QuizResults *results_ = nullptr;
+    QWidget *canvas1_ = nullptr;
+    QLabel *staticText1_ = nullptr;
+    QLabel *finalscoreField_ = nullptr;
+    QLabel *timeElapsedField_ = nullptr;
+    QPushButton *pushButton1_ = nullptr;
+    QPushButton *pushButton2_ = nullptr;
+    bool closing_ = false;
+};
+
+// The results window of a challenge: the open one, brought to the front,
+// or a new one (which shows and records the score). nullptr for a number
+// that is not a challenge's.
+QuizResultsWindow *showResultsWindow(int challengeNumber);
+
+QuizResultsWindow *c1ScoreWindow();
+QuizResultsWindow *c2ScoreWindow();
+QuizResultsWindow *c3ScoreWindow();
+QuizResultsWindow *c5ScoreWindow();
+QuizResultsWindow *c6ScoreWindow();
+QuizResultsWindow *c7ScoreWindow();

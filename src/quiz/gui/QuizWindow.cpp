@@ -1,0 +1,303 @@
+#include "quiz/gui/QuizWindow.h"
+
+#include "quiz/gui/CorrectWindow.h"
+#include "quiz/gui/QuizResultsWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHash>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+
+namespace {
+
+// The open challenge windows by challenge number.
+QHash<int, QPointer<QuizWindow>> &openWindows()
+{
+    static QHash<int, QPointer<QuizWindow>> windows;
+    return windows;
+}
+
+QLabel *readout(QWidget *parent, const QString &designText)
+{
+    auto *label = new QLabel(designText, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return label;
+}
+
+void setTextColour(QWidget *control, QPalette::ColorRole role, const QColor &colour)
+{
+    QPalette palette = control->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, role, colour);
+    control->setPalette(palette);
+}
+
+const QColor Red(255, 0, 0);
+const QColor Black(0, 0, 0);
+
+} // namespace
+
+QuizWindow::QuizWindow(std::unique_ptr<quiz::QuizChallenge> challenge, QLineEdit *responseField,
+                       QWidget *parent)
+    : QMainWindow(parent), challenge_(std::move(challenge))
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    // A movable modal window without close, minimise or maximise button.
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
+    setWindowModality(Qt::ApplicationModal);
+
+    engine_ = new quiz::QuizEngine(*challenge_, this);
+    challengeNumber_ = engine_->challengeNumber();
+    setWindowTitle(engine_->windowTitle());
+
+    canvas_ = new QWidget(this);
+    canvas_->setObjectName(QStringLiteral("canvas"));
+    setCentralWidget(canvas_);
+    // The window follows its content's fixed size (and its menu bar's).
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    responseField_ = responseField ? responseField : new QLineEdit;
+    responseField_->setParent(canvas_);
+    responseField_->setObjectName(QStringLiteral("responseField"));
+    responseField_->setText(QStringLiteral("response"));
+    // Text entered with the keyboard or pasted.
+    connect(responseField_, &QLineEdit::textChanged, engine_, &quiz::QuizEngine::setEntryText);
+
+    answerButton_ = new QPushButton(QStringLiteral("Check"), canvas_);
+    answerButton_->setObjectName(QStringLiteral("PushButton1"));
+    answerButton_->setDefault(true);
+    connect(answerButton_, &QPushButton::clicked, engine_, &quiz::QuizEngine::pressAnswerButton);
+
+    remainingField_ = readout(canvas_, QStringLiteral("N questions remaining"));
+    remainingField_->setObjectName(QStringLiteral("remainingField"));
+    guessField_ = readout(canvas_, QStringLiteral("N guesses remaining"));
+    guessField_->setObjectName(QStringLiteral("GuessField"));
+    timeLimitBar_ = new QProgressBar(canvas_);
+    timeLimitBar_->setObjectName(QStringLiteral("TimeLimitBar"));
+    timeLimitBar_->setRange(0, 100);
+    timeLimitBar_->setValue(0);
+    timeLimitBar_->setTextVisible(false);
+    timeLimitReadout_ = readout(canvas_, QStringLiteral("N seconds remaining"));
+    timeLimitReadout_->setObjectName(QStringLiteral("TimeLimitReadout"));
+    soFarField_ = readout(canvas_, QStringLiteral("N/N current score"));
+    soFarField_->setObjectName(QStringLiteral("soFarField"));
+
+    explanationLabel_ = new QLabel(QStringLiteral("The correct answer was:"), canvas_);
+    explanationLabel_->setTextFormat(Qt::PlainText);
+    explanationLabel_->setWordWrap(true);
+    explanationLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setTextColour(explanationLabel_, QPalette::WindowText, Red);
+    explanationLabel_->hide();
+
+    questionTimer_.setInterval(1000);
+    quizTimer_.setInterval(1000);
+    connect(&questionTimer_, &QTimer::timeout, engine_, &quiz::QuizEngine::questionTick);
+    connect(&quizTimer_, &QTimer::timeout, engine_, &quiz::QuizEngine::quizTick);
+    connect(engine_, &quiz::QuizEngine::questionTimerStarted, this,
+            [this] { questionTimer_.start(1000); });
+    connect(engine_, &quiz::QuizEngine::questionTimerStopped, &questionTimer_, &QTimer::stop);
+    connect(engine_, &quiz::QuizEngine::quizTimerStarted, this, [this] { quizTimer_.start(1000); });
+    connect(engine_, &quiz::QuizEngine::quizTimerStopped, &quizTimer_, &QTimer::stop);
+
+    connect(engine_, &quiz::QuizEngine::changed, this, &QuizWindow::render);
+    connect(engine_, &quiz::QuizEngine::entryTextReset, this, &QuizWindow::resetEntry);
+    connect(engine_, &quiz::QuizEngine::entryFocusRequested, this,
+            [this] { responseField_->setFocus(Qt::OtherFocusReason); });
+    connect(engine_, &quiz::QuizEngine::announcementRequested, this,
+            &QuizWindow::showAnnouncement);
+    connect(engine_, &quiz::QuizEngine::resultsRequested, this, &QuizWindow::showResults);
+
+    // Stop Quiz Now, while this window is the active one. A window
+    // shortcut keeps working while the menu bar is hidden.
+    stopQuizNowAction_ = new QAction(QStringLiteral("&Stop Quiz Now"), this);
+    stopQuizNowAction_->setObjectName(QStringLiteral("QuizStopQuizNow"));
+    stopQuizNowAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Period));
+    stopQuizNowAction_->setShortcutContext(Qt::WindowShortcut);
+    stopQuizNowAction_->setEnabled(false);
+    addAction(stopQuizNowAction_);
+    connect(stopQuizNowAction_, &QAction::triggered, this, &QuizWindow::stopQuizNow);
+
+    openWindows().insert(challengeNumber_, this);
+}
+
+QuizWindow::~QuizWindow()
+{
+    auto it = openWindows().find(challengeNumber_);
+    if (it != openWindows().end() && (it->isNull() || it->data() == this))
+        openWindows().erase(it);
+    // The engine is a child and goes with the window; it must not outlive
+    // the challenge it runs.
+    delete engine_;
+    engine_ = nullptr;
+}
+
+CorrectWindow *QuizWindow::announcement() const
+{
+    return announcement_.data();
+}
+
+QuizWindow *QuizWindow::openWindow(int challengeNumber)
+{
+    return openWindows().value(challengeNumber).data();
+}
+
+void QuizWindow::place(QWidget *control, int left, int top, int width, int height, int pixelSize,
+                       bool bold)
+{
+    control->setGeometry(left, top, width, height);
+    if (pixelSize > 0) {
+        QFont font = QApplication::font();
+        font.setPixelSize(pixelSize);
+        font.setBold(bold);
+        control->setFont(font);
+    }
+}
+
+void QuizWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    // The window's opening: every window instance runs one quiz.
+    if (!opened_) {
+        opened_ = true;
+        responseField_->setFocus(Qt::OtherFocusReason);
+        engine_->initializeQuiz();
+    }
+}
+
+void QuizWindow::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange)
+        return;
+    if (isActiveWindow()) {
+        wasActive_ = true;
+    } else if (wasActive_) {
+        // Another window (the results, a message, another program) came to
+        // the front: the clocks stop.
+        wasActive_ = false;
+        engine_->deactivate();
+    }
+}
+
+void QuizWindow::closeEvent(QCloseEvent *event)
+{
+    // A close from the window manager stops the quiz instead; the window
+    // closes once its results window closes it.
+    if (!engine_->closeRequested()) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    questionTimer_.stop();
+    quizTimer_.stop();
+    // Gone for the accessors at once, though Qt deletes it only later.
+    auto it = openWindows().find(challengeNumber_);
+    if (it != openWindows().end() && it->data() == this)
+        openWindows().erase(it);
+}
+
+void QuizWindow::keyPressEvent(QKeyEvent *event)
+{
+    // Return presses the answer button, the window's default button.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
+        && event->modifiers() == Qt::NoModifier && answerButton_->isVisible()
+        && answerButton_->isEnabled() && !announcement_) {
+        answerButton_->click();
+        event->accept();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+void QuizWindow::stopQuizNow()
+{
+    engine_->stopQuizNow();
+}
+
+void QuizWindow::setMenuBarVisible(bool visible)
+{
+    menuBarVisible_ = visible;
+    applyMenuBarVisible(visible);
+}
+
+void QuizWindow::applyMenuBarVisible(bool visible)
+{
+    if (QWidget *bar = menuWidget())
+        bar->setVisible(visible);
+}
+
+void QuizWindow::render()
+{
+    const quiz::QuizEngine &e = *engine_;
+    setWindowTitle(e.windowTitle());
+
+    remainingField_->setText(e.remainingText());
+    guessField_->setText(e.guessText());
+    guessField_->setVisible(e.isGuessReadoutVisible());
+
+    timeLimitReadout_->setText(e.timeReadoutText());
+    timeLimitReadout_->setVisible(e.isTimeLimitVisible());
+    timeLimitBar_->setVisible(e.isTimeLimitVisible());
+    // A hand-edited time limit below 0 leaves nothing to show on the bar.
+    const int maximum = qMax(0, e.timeBarMaximum());
+    timeLimitBar_->setRange(0, maximum);
+    timeLimitBar_->setValue(qBound(0, e.timeBarValue(), maximum));
+
+    soFarField_->setText(e.scoreReadoutText());
+
+    responseField_->setEnabled(e.isEntryEnabled());
+    setTextColour(responseField_, QPalette::Text, e.isEntryMarked() ? Red : Black);
+
+    explanationLabel_->setText(e.explanationText());
+    explanationLabel_->setVisible(e.isExplanationVisible());
+
+    answerButton_->setText(e.answerButtonCaption());
+    answerButton_->setVisible(e.isAnswerButtonVisible());
+
+    stopQuizNowAction_->setEnabled(e.canStopQuiz());
+
+    renderChallenge();
+}
+
+void QuizWindow::resetEntry(const QString &text)
+{
+    // The engine already holds this text; the field's own change signal
+    // repeats it harmlessly.
+    responseField_->setText(text);
+    responseField_->setCursorPosition(text.size());
+}
+
+void QuizWindow::showAnnouncement(int durationMs)
+{
+    focusBeforeAnnouncement_ = canvas_->focusWidget();
+    // While the announcement shows, the menu bar follows the blocking
+    // preference; afterwards the window's own setting is back.
+    applyMenuBarVisible(engine_->announcementKeepsMenuBar());
+    announcement_ = new CorrectWindow(canvas_, durationMs);
+    connect(announcement_, &CorrectWindow::finished, this, &QuizWindow::announcementClosed);
+}
+
+void QuizWindow::announcementClosed()
+{
+    announcement_ = nullptr;
+    applyMenuBarVisible(menuBarVisible_);
+    if (focusBeforeAnnouncement_)
+        focusBeforeAnnouncement_->setFocus(Qt::OtherFocusReason);
+    else
+        responseField_->setFocus(Qt::OtherFocusReason);
+    engine_->announcementFinished();
+}
+
+void QuizWindow::showResults(int challengeNumber)
+{
+    // Makes the results window (which shows the score and has it recorded)
+    // or brings an open one to the front.
+    showResultsWindow(challengeNumber);
+}

@@ -1,0 +1,117 @@
+#pragma once
+
+#include "quiz/QuizChallenge.h"
+#include "quiz/QuizEngine.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
+#include <memory>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+
+class CorrectWindow;
+
+// What every challenge window shows and does alike, as a thin shell over a
+// quiz::QuizEngine: the answer entry, the answer button, the readouts of the
+// questions, guesses, seconds and score left, the countdown bar, the
+// explanation label, the question and quiz timers, Stop Quiz Now, the
+// "Correct!" announcement and the way to the results window.
+//
+// A challenge window derives from it, hands it its challenge and its answer
+// entry, places the common controls and adds its own (see C1Window). The
+// quiz starts when the window is first shown, since every window instance
+// runs exactly one quiz. The engine decides everything; the window forwards
+// the user's actions and timer ticks and re-renders on every change.
+class QuizWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    // The window takes the challenge and the answer entry (reparented into
+    // the window; a hidden plain field for challenges that are not typed).
+    QuizWindow(std::unique_ptr<quiz::QuizChallenge> challenge, QLineEdit *responseField,
+               QWidget *parent = nullptr);
+    ~QuizWindow() override;
+
+    quiz::QuizEngine &engine() { return *engine_; }
+    const quiz::QuizEngine &engine() const { return *engine_; }
+    int challengeNumber() const { return challengeNumber_; }
+    quiz::QuizChallenge &challenge() const { return *challenge_; }
+
+    // The common controls, by their names.
+    QWidget *canvas() const { return canvas_; }
+    QLineEdit *responseField() const { return responseField_; }
+    QLabel *remainingField() const { return remainingField_; }
+    QLabel *GuessField() const { return guessField_; }
+    QProgressBar *TimeLimitBar() const { return timeLimitBar_; }
+    QLabel *TimeLimitReadout() const { return timeLimitReadout_; }
+    QLabel *soFarField() const { return soFarField_; }
+    QLabel *explanationLabel() const { return explanationLabel_; }
+    QPushButton *answerButton() const { return answerButton_; }
+    QTimer *questionTimer() { return &questionTimer_; }
+    QTimer *quizTimer() { return &quizTimer_; }
+    // The Stop Quiz Now command of this window (Ctrl+period).
+    QAction *stopQuizNowAction() const { return stopQuizNowAction_; }
+    // The "Correct!" announcement while one shows over this window.
+    CorrectWindow *announcement() const;
+
+    // Whether the window's menu bar shows while it is in front.
+    void setMenuBarVisible(bool visible);
+    bool isMenuBarVisible() const { return menuBarVisible_; }
+
+    // The Stop Quiz Now command: opens the results with the score as it
+    // stands.
+    void stopQuizNow();
+
+    // The open window of a challenge number, nullptr when none is open.
+    static QuizWindow *openWindow(int challengeNumber);
+
+protected:
+    // The window's own controls follow the engine's state.
+    virtual void renderChallenge() {}
+
+    // Places a control and gives it the system font at a pixel size.
+    static void place(QWidget *control, int left, int top, int width, int height,
+                      int pixelSize = 0, bool bold = false);
+
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void render();
+    void resetEntry(const QString &text);
+    void showAnnouncement(int durationMs);
+    void announcementClosed();
+    void showResults(int challengeNumber);
+    void applyMenuBarVisible(bool visible);
+
+    std::unique_ptr<quiz::QuizChallenge> challenge_;
+    quiz::QuizEngine *engine_ = nullptr;
+    int challengeNumber_ = 0;
+
+    QWidget *canvas_ = nullptr;
+    QLineEdit *responseField_ = nullptr;
+    QLabel *remainingField_ = nullptr;
+    QLabel *guessField_ = nullptr;
+    QProgressBar *timeLimitBar_ = nullptr;
+    QLabel *timeLimitReadout_ = nullptr;
+    QLabel *soFarField_ = nullptr;
+    QLabel *explanationLabel_ = nullptr;
+    QPushButton *answerButton_ = nullptr;
+    QAction *stopQuizNowAction_ = nullptr;
+    QTimer questionTimer_;
+    QTimer quizTimer_;
+    QPointer<CorrectWindow> announcement_;
+    QPointer<QWidget> focusBeforeAnnouncement_;
+
+    bool opened_ = false;
+    bool wasActive_ = false;
+    bool menuBarVisible_ = true;
+};

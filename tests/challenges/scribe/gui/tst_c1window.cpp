@@ -1,0 +1,334 @@
+#include "TestSupport.h"
+#include "challenges/scribe/ScribeChallenge.h"
+#include "challenges/scribe/gui/C1Window.h"
+#include "quiz/ScoreRecorder.h"
+#include "quiz/gui/BackdropWindow.h"
+#include "quiz/gui/CorrectWindow.h"
+#include "quiz/gui/QuizResultsWindow.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QtTest>
+
+using quiz::QuizEngine;
+
+namespace {
+
+struct Record
+{
+    int challenge;
+    int right;
+    int questions;
+    double elapsed;
+};
+
+// Every row gets a made-up element; a few real ones are put in.
+void fillElements()
+{
+    for (int row = 0; row < Globals::ElementCount; ++row) {
+        const QString n = QString::number(row);
+        Globals::eGeneral.set(row, 1, QStringLiteral("X") + n);
+        Globals::eEnglish[row] = QStringLiteral("e") + n;
+        Globals::eBritish[row] = QStringLiteral("b") + n;
+        Globals::eFrancais[row] = QStringLiteral("f") + n;
+        Globals::eDeutsch[row] = QStringLiteral("d") + n;
+        Globals::eSvensk[row] = QStringLiteral("s") + n;
+    }
+    auto element = [](int row, const char *symbol, const char *name, const char *french) {
+        Globals::eGeneral.set(row, 1, QString::fromUtf8(symbol));
+        Globals::eEnglish[row] = QString::fromUtf8(name);
+        Globals::eBritish[row] = QString::fromUtf8(name);
+        Globals::eFrancais[row] = QString::fromUtf8(french);
+    };
+    element(0, "H", "hydrogen", "hydrogène");
+    element(1, "He", "helium", "hélium");
+    element(5, "C", "carbon", "carbone");
+    element(7, "O", "oxygen", "oxygène");
+}
+
+double rowFraction(int row, int pool = 54)
+{
+    return double(row) / double(pool - 1);
+}
+
+void closeEverything()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *w : windows) {
+        if (auto *quiz = qobject_cast<QuizWindow *>(w))
+            quiz->engine().stopQuizNow();
+    }
+    for (QWidget *w : QApplication::topLevelWidgets())
+        w->close();
+    for (QWidget *w : QApplication::topLevelWidgets())
+        delete w;
+}
+
+} // namespace
+
+class TestC1Window : public QObject
+{
+    Q_OBJECT
+
+private:
+    QList<Record> records;
+
+    void typeAnswer(C1Window *window, const QString &text)
+    {
+        window->responseField()->clear();
+        QTest::keyClicks(window->responseField(), text);
+        QTest::keyClick(window->responseField(), Qt::Key_Return);
+    }
+
+    // Lets the announcement's timer fire now instead of after its time.
+    void finishAnnouncement()
+    {
+        CorrectWindow *announcement = CorrectWindow::current();
+        QVERIFY(announcement);
+        announcement->Timer1()->start(0);
+        QTRY_VERIFY(!CorrectWindow::current());
+    }
+
+private slots:
+    void init()
+    {
+        Globals::resetToInitialState();
+        fillElements();
+        Globals::c1number = 4;
+        Globals::c1format = 2;
+        Globals::c1includeElements = 54;
+        Globals::prefspelling = 1;
+        Globals::prefBlockInterface = true;
+        Globals::prefAnnounceCorrect = true;
+        Globals::prefAnnounceCorrectDurationMS = 1250;
+        Globals::prefIncorrectLimitToggle = true;
+        Globals::prefincorrect = 2;
+        Globals::prefTimeLimitToggle = true;
+        Globals::prefTimeLimit = 60;
+        Globals::prefshowCorrectToggle = true;
+        Globals::prefshowCurrentScore = true;
+        Globals::globalRandom = std::make_unique<ScriptedRandom>(
+            QList<double>{rowFraction(0), rowFraction(1), rowFraction(5), rowFraction(7)});
+        records.clear();
+        quiz::setScoreRecorder([this](int c, int r, int q, double ms) {
+            records.append({c, r, q, ms});
+            Globals::storedScore = true;
+        });
+    }
+
+    void cleanup()
+    {
+        closeEverything();
+        quiz::setScoreRecorder({});
+        Globals::resetToInitialState();
+    }
+
+    void layoutOfTheWindow()
+    {
+        C1Window *window = c1Window();
+        QCOMPARE(c1Window(), window);
+        QCOMPARE(window->canvas()->size(), QSize(625, 460));
+        QCOMPARE(window->questionField()->geometry(), QRect(69, 132, 487, 50));
+        QCOMPARE(window->questionField()->font().pixelSize(), 24);
+        QVERIFY(window->questionField()->font().bold());
+        QCOMPARE(window->responseField()->geometry(), QRect(125, 201, 264, 40));
+        QCOMPARE(window->responseField()->font().pixelSize(), 24);
+        QCOMPARE(window->PushButton1()->geometry(), QRect(417, 209, 100, 20));
+        QCOMPARE(window->remainingField()->geometry(), QRect(13, 413, 261, 20));
+        QCOMPARE(window->GuessField()->geometry(), QRect(13, 393, 261, 20));
+        QCOMPARE(window->TimeLimitBar()->geometry(), QRect(13, 357, 178, 12));
+        QCOMPARE(window->TimeLimitReadout()->geometry(), QRect(13, 373, 263, 20));
+        QCOMPARE(window->questionHeaderField()->geometry(), QRect(40, 100, 545, 20));
+        QCOMPARE(window->questionHeaderField()->font().pixelSize(), 16);
+        QCOMPARE(window->explanationText()->geometry(), QRect(341, 330, 267, 90));
+        QCOMPARE(window->explanationText()->font().pixelSize(), 16);
+        QCOMPARE(window->soFarField()->geometry(), QRect(13, 433, 261, 20));
+        QCOMPARE(window->soFarField()->font().pixelSize(), 12);
+        QCOMPARE(window->windowModality(), Qt::ApplicationModal);
+        QVERIFY(!(window->windowFlags() & Qt::WindowCloseButtonHint));
+        QCOMPARE(window->stopQuizNowAction()->shortcut(),
+                 QKeySequence(Qt::CTRL | Qt::Key_Period));
+    }
+
+    void titleSuffixFollowsTheBlockingPreference_data()
+    {
+        QTest::addColumn<bool>("block");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("blocking") << true
+                                  << QStringLiteral("Scribe's Challenge  (Ctrl-period stops quiz)");
+        QTest::newRow("not blocking") << false << QStringLiteral("Scribe's Challenge");
+    }
+    void titleSuffixFollowsTheBlockingPreference()
+    {
+        QFETCH(bool, block);
+        QFETCH(QString, title);
+        Globals::prefBlockInterface = block;
+        QCOMPARE(c1Window()->windowTitle(), title);
+    }
+
+    // One quiz played through the window: a right answer with its
+    // announcement, two wrong ones up to the reveal, a time-out, Stop Quiz
+    // Now, the results, a second raise of the results, Try Again and Menu.
+    void playAQuiz()
+    {
+        Globals::userName = QStringLiteral("Ann");
+        QWidget *backdrop = backdropWindow();
+        C1Window *window = c1Window();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+
+        // First question: hydrogen.
+        QCOMPARE(window->questionHeaderField()->text(),
+                 QStringLiteral("What is the symbol for the following element?"));
+        QCOMPARE(window->questionField()->text(), QStringLiteral("hydrogen"));
+        QCOMPARE(window->responseField()->text(), QString());
+        QCOMPARE(window->remainingField()->text(), QStringLiteral("3 questions remaining"));
+        QCOMPARE(window->GuessField()->text(), QStringLiteral("2 guesses remaining"));
+        QCOMPARE(window->TimeLimitReadout()->text(), QStringLiteral("60 seconds remaining"));
+        QCOMPARE(window->TimeLimitBar()->maximum(), 60);
+        QCOMPARE(window->TimeLimitBar()->value(), 60);
+        QCOMPARE(window->soFarField()->text(), QStringLiteral("Current score: 0/4"));
+        QVERIFY(window->explanationText()->isHidden());
+        QVERIFY(window->questionTimer()->isActive());
+        QVERIFY(window->quizTimer()->isActive());
+        QCOMPARE(window->questionTimer()->interval(), 1000);
+        QCOMPARE(window->quizTimer()->interval(), 1000);
+        QVERIFY(window->stopQuizNowAction()->isEnabled());
+
+        // Right, in any letter case: "Correct!" shows inside the window and
+        // holds the quiz; the window stays active and its clock runs.
+        window->engine().quizTick();
+        typeAnswer(window, QStringLiteral("h"));
+        CorrectWindow *announcement = CorrectWindow::current();
+        QVERIFY(announcement);
+        QCOMPARE(announcement->parentWidget(), window->canvas());
+        QCOMPARE(announcement->size(), QSize(300, 73));
+        QCOMPARE(announcement->Timer1()->interval(), 1250);
+        QVERIFY(announcement->Timer1()->isSingleShot());
+        QCOMPARE(announcement->StaticText1()->text(), QStringLiteral("Correct!"));
+        QVERIFY(window->isActiveWindow());
+        QVERIFY(window->quizTimer()->isActive());
+        QCOMPARE(window->questionField()->text(), QStringLiteral("hydrogen"));
+        QCOMPARE(window->soFarField()->text(), QStringLiteral("Current score: 0/4"));
+        // Neither the button nor Return nor Stop Quiz Now gets through.
+        QCOMPARE(window->canvas()->childAt(window->PushButton1()->geometry().center()),
+                 announcement->shield());
+        QTest::mouseClick(window->PushButton1(), Qt::LeftButton, {},
+                          window->PushButton1()->rect().center());
+        QTest::keyClick(window, Qt::Key_Return);
+        QTest::keyClick(window, Qt::Key_Period, Qt::ControlModifier);
+        QVERIFY(!QuizResultsWindow::openWindow(1));
+        QCOMPARE(window->engine().phase(), QuizEngine::Phase::Announcing);
+        finishAnnouncement();
+
+        // Second question: helium, scored.
+        QCOMPARE(window->questionField()->text(), QStringLiteral("helium"));
+        QCOMPARE(window->soFarField()->text(), QStringLiteral("Current score: 1/4"));
+        QCOMPARE(window->remainingField()->text(), QStringLiteral("2 questions remaining"));
+        QCOMPARE(window->focusWidget(), window->responseField());
+
+        // Two wrong answers use up the guesses and reveal the symbol.
+        typeAnswer(window, QStringLiteral("Hx"));
+        QCOMPARE(window->GuessField()->text(), QStringLiteral("1 guess remaining"));
+        QVERIFY(window->responseField()->isEnabled());
+        QVERIFY(window->explanationText()->isHidden());
+        typeAnswer(window, QStringLiteral(" He"));
+        QCOMPARE(window->GuessField()->text(), QStringLiteral("0 guesses remaining"));
+        QVERIFY(!window->explanationText()->isHidden());
+        QCOMPARE(window->explanationText()->text(), QStringLiteral("The correct answer was: \nHe"));
+        QCOMPARE(window->explanationText()->palette().color(QPalette::WindowText),
+                 QColor(255, 0, 0));
+        QVERIFY(!window->responseField()->isEnabled());
+        QCOMPARE(window->responseField()->text(), QStringLiteral(" He"));
+        QCOMPARE(window->responseField()->palette().color(QPalette::Text), QColor(255, 0, 0));
+        QCOMPARE(window->PushButton1()->text(), QStringLiteral("Continue"));
+        QVERIFY(!window->questionTimer()->isActive());
+        QVERIFY(!CorrectWindow::current());
+
+        // Continue, with Return: the next question, the entry black again.
+        QTest::keyClick(window, Qt::Key_Return);
+        QCOMPARE(window->questionField()->text(), QStringLiteral("carbon"));
+        QCOMPARE(window->PushButton1()->text(), QStringLiteral("Check"));
+        QVERIFY(window->responseField()->isEnabled());
+        QCOMPARE(window->responseField()->palette().color(QPalette::Text), QColor(0, 0, 0));
+        QVERIFY(window->explanationText()->isHidden());
+        QCOMPARE(window->focusWidget(), window->responseField());
+        QCOMPARE(window->soFarField()->text(), QStringLiteral("Current score: 1/4"));
+        QCOMPARE(window->GuessField()->text(), QStringLiteral("2 guesses remaining"));
+
+        // A time-out judges the empty entry: a guess, then the reveal.
+        for (int tick = 0; tick < 59; ++tick)
+            window->engine().questionTick();
+        QCOMPARE(window->TimeLimitReadout()->text(), QStringLiteral("1 second remaining"));
+        QCOMPARE(window->TimeLimitBar()->value(), 1);
+        QVERIFY(window->explanationText()->isHidden());
+        window->engine().questionTick();
+        QCOMPARE(window->TimeLimitReadout()->text(), QStringLiteral("0 seconds remaining"));
+        QCOMPARE(window->GuessField()->text(), QStringLiteral("1 guess remaining"));
+        QCOMPARE(window->explanationText()->text(), QStringLiteral("The correct answer was: \nC"));
+        QCOMPARE(window->PushButton1()->text(), QStringLiteral("Continue"));
+        QVERIFY(!window->questionTimer()->isActive());
+
+        QTest::mouseClick(window->PushButton1(), Qt::LeftButton);
+        QCOMPARE(window->questionField()->text(), QStringLiteral("oxygen"));
+        QCOMPARE(window->remainingField()->text(), QStringLiteral("0 questions remaining"));
+
+        // Stop Quiz Now on the last question: the results window.
+        window->engine().quizTick();
+        window->engine().quizTick();
+        QTest::keyClick(window, Qt::Key_Period, Qt::ControlModifier);
+        QuizResultsWindow *results = QuizResultsWindow::openWindow(1);
+        QVERIFY(results);
+        QCOMPARE(c1ScoreWindow(), results);
+        QCOMPARE(results->windowTitle(), QStringLiteral("Results"));
+        QCOMPARE(results->StaticText1()->text(),
+                 QStringLiteral("Ann, your scribe's challenge final score is:"));
+        QCOMPARE(results->finalscoreField()->text(), QStringLiteral("1 out of 4"));
+        QCOMPARE(results->timeElapsedField()->text(), QStringLiteral("Total time: 3 seconds."));
+        QVERIFY(!window->questionTimer()->isActive());
+        QVERIFY(!window->quizTimer()->isActive());
+        QVERIFY(!window->stopQuizNowAction()->isEnabled());
+        QCOMPARE(records.size(), 1);
+        QCOMPARE(records[0].challenge, 1);
+        QCOMPARE(records[0].right, 1);
+        QCOMPARE(records[0].questions, 4);
+        QCOMPARE(records[0].elapsed, 3000.0);
+
+        // Raising the results again neither refills nor records.
+        Globals::totalmsec = 99000.0;
+        QCOMPARE(c1ScoreWindow(), results);
+        QCOMPARE(results->timeElapsedField()->text(), QStringLiteral("Total time: 3 seconds."));
+        QCOMPARE(records.size(), 1);
+
+        // Try Again: a new window with a new quiz; the backdrop stays.
+        QPointer<C1Window> old = window;
+        QPointer<QuizResultsWindow> oldResults = results;
+        QTest::mouseClick(results->PushButton1(), Qt::LeftButton);
+        QVERIFY(!Globals::storedScore);
+        C1Window *again = c1Window();
+        QVERIFY(again != old.data());
+        QTRY_VERIFY(!old);
+        QTRY_VERIFY(!oldResults);
+        QVERIFY(!again->isMenuBarVisible());
+        QVERIFY(again->isVisible());
+        QCOMPARE(again->remainingField()->text(), QStringLiteral("3 questions remaining"));
+        QCOMPARE(again->soFarField()->text(), QStringLiteral("Current score: 0/4"));
+        QCOMPARE(Globals::totalmsec, 0.0);
+        QCOMPARE(openBackdropWindow(), backdrop);
+
+        // Menu: everything of the quiz closes, the backdrop too.
+        again->stopQuizNow();
+        QCOMPARE(records.size(), 2);
+        QuizResultsWindow *second = QuizResultsWindow::openWindow(1);
+        QVERIFY(second);
+        QTest::keyClick(second, Qt::Key_Return);
+        QVERIFY(!QuizWindow::openWindow(1));
+        QVERIFY(!QuizResultsWindow::openWindow(1));
+        QVERIFY(!openBackdropWindow());
+    }
+};
+
+QTEST_MAIN(TestC1Window)
+#include "tst_c1window.moc"

@@ -1,0 +1,429 @@
+#include "TestSupport.h"
+#include "challenges/scribe/ScribeChallenge.h"
+#include "challenges/scribe/gui/C1Window.h"
+#include "quiz/ScoreRecorder.h"
+#include "quiz/gui/BackdropWindow.h"
+#include "quiz/gui/CorrectWindow.h"
+#include "quiz/gui/QuizResultsWindow.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+using quiz::QuizEngine;
+
+namespace {
+
+void fillElements()
+{
+    for (int row = 0; row < Globals::ElementCount; ++row) {
+        const QString n = QString::number(row);
+        Globals::eGeneral.set(row, 1, QStringLiteral("X") + n);
+        for (QStringList *names : {&Globals::eEnglish, &Globals::eBritish, &Globals::eFrancais,
+                                   &Globals::eDeutsch, &Globals::eSvensk})
+            (*names)[row] = QStringLiteral("e") + n;
+    }
+}
+
+void closeEverything()
+{
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (auto *quiz = qobject_cast<QuizWindow *>(w))
+            quiz->engine().stopQuizNow();
+    }
+    for (QWidget *w : QApplication::topLevelWidgets())
+        w->close();
+    for (QWidget *w : QApplication::topLevelWidgets())
+        delete w;
+}
+
+// A widget's place in its window's content, whatever its parent.
+QRect placeIn(QWidget *content, QWidget *control)
+{
+    return QRect(control->mapTo(content, QPoint(0, 0)), control->size());
+}
+
+// The widgets that Tab visits, in order.
+QList<QWidget *> tabOrder(QWidget *window)
+{
+    QList<QWidget *> order;
+    for (QWidget *w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain()) {
+        if (w->focusPolicy() & Qt::TabFocus)
+            order.append(w);
+    }
+    return order;
+}
+
+} // namespace
+
+class TestQuizWindows : public QObject
+{
+    Q_OBJECT
+
+private:
+    int recordCount = 0;
+
+private slots:
+    void init()
+    {
+        Globals::resetToInitialState();
+        fillElements();
+        Globals::c1number = 15;
+        Globals::c2number = 15;
+        Globals::c3number = 10;
+        Globals::c5number = 10;
+        Globals::c6number = 10;
+        Globals::c7number = 10;
+        Globals::c1format = 2;
+        Globals::c1includeElements = 54;
+        Globals::prefspelling = 1;
+        Globals::prefBlockInterface = true;
+        Globals::prefAnnounceCorrect = true;
+        Globals::prefAnnounceCorrectDurationMS = 1250;
+        Globals::prefIncorrectLimitToggle = true;
+        Globals::prefincorrect = 3;
+        Globals::prefTimeLimitToggle = true;
+        Globals::prefTimeLimit = 60;
+        Globals::prefshowCorrectToggle = true;
+        Globals::prefshowCurrentScore = true;
+        recordCount = 0;
+        quiz::setScoreRecorder([this](int, int, int, double) {
+            if (!Globals::storedScore)
+                ++recordCount;
+            Globals::storedScore = true;
+        });
+    }
+
+    void cleanup()
+    {
+        closeEverything();
+        quiz::setScoreRecorder({});
+        Globals::resetToInitialState();
+    }
+
+    // ---- Results windows ----------------------------------------------------
+
+    void resultsLayout_data()
+    {
+        QTest::addColumn<int>("challenge");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("canvasLeft");
+        QTest::addColumn<int>("labelLeft");
+        QTest::addColumn<int>("tryAgainLeft");
+        QTest::addColumn<bool>("menuFirst");
+        QTest::addColumn<QString>("heading");
+        QTest::newRow("c1") << 1 << 299 << -1 << 12 << 49 << true
+                            << "Your scribe's challenge final score is:";
+        QTest::newRow("c7") << 7 << 300 << 0 << 13 << 49 << true
+                            << "Your blacksmith's challenge final score is:";
+        QTest::newRow("c2") << 2 << 300 << 0 << 13 << 47 << false
+                            << "Your apprentice's challenge final score is:";
+        QTest::newRow("c6") << 6 << 300 << 0 << 13 << 47 << false
+                            << "Your apothecary's challenge final score is:";
+        QTest::newRow("c5") << 5 << 300 << 0 << 13 << 47 << false
+                            << "Your journeyman's challenge final score is:";
+        QTest::newRow("c3") << 3 << 300 << 0 << 13 << 47 << false
+                            << "Your orvantor's challenge final score is:";
+    }
+    void resultsLayout()
+    {
+        QFETCH(int, challenge);
+        QFETCH(int, width);
+        QFETCH(int, canvasLeft);
+        QFETCH(int, labelLeft);
+        QFETCH(int, tryAgainLeft);
+        QFETCH(bool, menuFirst);
+        QFETCH(QString, heading);
+
+        Globals::totalmsec = 3725000.0;
+        QuizResultsWindow *results = showResultsWindow(challenge);
+        QVERIFY(results);
+        QWidget *content = results->centralWidget();
+        QCOMPARE(content->size(), QSize(width, 215));
+        QCOMPARE(results->windowTitle(), QStringLiteral("Results"));
+        QCOMPARE(results->windowModality(), Qt::ApplicationModal);
+        QVERIFY(!(results->windowFlags() & Qt::WindowCloseButtonHint));
+        QCOMPARE(placeIn(content, results->Canvas1()), QRect(canvasLeft, 0, 304, 167));
+        QCOMPARE(placeIn(content, results->StaticText1()), QRect(labelLeft, 10, 274, 42));
+        QCOMPARE(placeIn(content, results->finalscoreField()), QRect(labelLeft, 59, 274, 49));
+        QCOMPARE(placeIn(content, results->timeElapsedField()), QRect(labelLeft, 116, 274, 49));
+        QCOMPARE(placeIn(content, results->PushButton1()), QRect(tryAgainLeft, 179, 90, 20));
+        QCOMPARE(placeIn(content, results->PushButton2()), QRect(161, 179, 90, 20));
+        QCOMPARE(results->StaticText1()->font().pixelSize(), 12);
+        QCOMPARE(results->finalscoreField()->font().pixelSize(), 24);
+        QCOMPARE(results->timeElapsedField()->font().pixelSize(), 12);
+        QCOMPARE(results->PushButton1()->text(), QStringLiteral("Try Again"));
+        QCOMPARE(results->PushButton2()->text(), QStringLiteral("Menu"));
+        QVERIFY(results->PushButton2()->isDefault());
+        QWidget *first = menuFirst ? results->PushButton2() : results->PushButton1();
+        QWidget *second = menuFirst ? results->PushButton1() : results->PushButton2();
+        QCOMPARE(tabOrder(results), QList<QWidget *>({first, second}));
+
+        QCOMPARE(results->StaticText1()->text(), heading);
+        QCOMPARE(results->finalscoreField()->text(), QStringLiteral("0 out of %1")
+                                                         .arg(challenge == 1 || challenge == 2
+                                                                  ? 15
+                                                                  : 10));
+        QCOMPARE(results->timeElapsedField()->text(),
+                 QStringLiteral("Total time: 1 hour,2 minutes and 5 seconds."));
+        QCOMPARE(recordCount, 1);
+    }
+
+    void resultsHeadingWithAName()
+    {
+        Globals::userName = QStringLiteral("Ann");
+        QCOMPARE(c1ScoreWindow()->StaticText1()->text(),
+                 QStringLiteral("Ann, your scribe's challenge final score is:"));
+    }
+
+    void unknownChallengeHasNoResults()
+    {
+        QVERIFY(!showResultsWindow(4));
+        QVERIFY(!showResultsWindow(0));
+        QCOMPARE(recordCount, 0);
+    }
+
+    // "Menu" closes an open backdrop even when the blocking preference was
+    // switched off during the quiz; with no backdrop it opens none.
+    void menuClosesTheBackdrop_data()
+    {
+        QTest::addColumn<bool>("backdropOpen");
+        QTest::addColumn<bool>("blockAtMenu");
+        QTest::newRow("open, preference on") << true << true;
+        QTest::newRow("open, preference switched off") << true << false;
+        QTest::newRow("none, preference on") << false << true;
+        QTest::newRow("none, preference off") << false << false;
+    }
+    void menuClosesTheBackdrop()
+    {
+        QFETCH(bool, backdropOpen);
+        QFETCH(bool, blockAtMenu);
+        if (backdropOpen)
+            backdropWindow();
+        C1Window *window = c1Window();
+        window->stopQuizNow();
+        QuizResultsWindow *results = QuizResultsWindow::openWindow(1);
+        QVERIFY(results);
+        Globals::prefBlockInterface = blockAtMenu;
+        QTest::mouseClick(results->PushButton2(), Qt::LeftButton);
+        QVERIFY(!openBackdropWindow());
+        QVERIFY(!QuizWindow::openWindow(1));
+        QVERIFY(!QuizResultsWindow::openWindow(1));
+    }
+
+    // Try Again leaves the backdrop as it is and sets the new window's menu
+    // bar by the preference.
+    void tryAgainKeepsTheBackdrop_data()
+    {
+        QTest::addColumn<bool>("block");
+        QTest::newRow("blocking") << true;
+        QTest::newRow("not blocking") << false;
+    }
+    void tryAgainKeepsTheBackdrop()
+    {
+        QFETCH(bool, block);
+        Globals::prefBlockInterface = block;
+        BackdropWindow *backdrop = block ? backdropWindow() : nullptr;
+        c1Window()->stopQuizNow();
+        QTest::mouseClick(QuizResultsWindow::openWindow(1)->PushButton1(), Qt::LeftButton);
+        QCOMPARE(openBackdropWindow(), backdrop);
+        C1Window *next = qobject_cast<C1Window *>(QuizWindow::openWindow(1));
+        QVERIFY(next);
+        QCOMPARE(next->isMenuBarVisible(), !block);
+        QCOMPARE(next->engine().phase(), QuizEngine::Phase::Asking);
+    }
+
+    // A window-manager close: on a challenge window it stops the quiz (the
+    // window stays, under its results); on a results window it is "Menu".
+    void windowManagerCloses()
+    {
+        backdropWindow();
+        C1Window *window = c1Window();
+        QVERIFY(!window->close());
+        QVERIFY(window->isVisible());
+        QCOMPARE(QuizWindow::openWindow(1), window);
+        QuizResultsWindow *results = QuizResultsWindow::openWindow(1);
+        QVERIFY(results);
+        QCOMPARE(recordCount, 1);
+        // A second close of the finished quiz's window waits for the
+        // results window's buttons.
+        QCOMPARE(window->engine().phase(), QuizEngine::Phase::Ended);
+
+        QVERIFY(results->close());
+        QVERIFY(!QuizResultsWindow::openWindow(1));
+        QVERIFY(!QuizWindow::openWindow(1));
+        QVERIFY(!openBackdropWindow());
+        QCOMPARE(recordCount, 1);
+    }
+
+    // Both timers stop when the results window comes up, after the last
+    // question as well as by Stop Quiz Now.
+    void resultsStopTheTimers()
+    {
+        Globals::c1number = 1;
+        Globals::prefAnnounceCorrect = false;
+        Globals::globalRandom = std::make_unique<ScriptedRandom>(QList<double>{0.0});
+        C1Window *window = c1Window();
+        QVERIFY(window->questionTimer()->isActive());
+        QVERIFY(window->quizTimer()->isActive());
+        QTest::keyClicks(window->responseField(), QStringLiteral("X0"));
+        QTest::mouseClick(window->PushButton1(), Qt::LeftButton);
+        QVERIFY(QuizResultsWindow::openWindow(1));
+        QVERIFY(!window->questionTimer()->isActive());
+        QVERIFY(!window->quizTimer()->isActive());
+        QCOMPARE(window->soFarField()->text(), QStringLiteral("Current score: 1/1"));
+        QCOMPARE(QuizResultsWindow::openWindow(1)->finalscoreField()->text(),
+                 QStringLiteral("1 out of 1"));
+    }
+
+    // Another window coming to the front stops both clocks; the question
+    // on screen can still be answered, and the next one counts down again.
+    void deactivationStopsTheClocks()
+    {
+        Globals::prefAnnounceCorrect = false;
+        C1Window *window = c1Window();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        QVERIFY(!window->questionTimer()->isActive());
+        QVERIFY(!window->quizTimer()->isActive());
+        other.close();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTest::keyClicks(window->responseField(), window->scribe().correctAnswer());
+        QTest::keyClick(window->responseField(), Qt::Key_Return);
+        QCOMPARE(Globals::scoreC1, 1);
+        QVERIFY(window->questionTimer()->isActive());
+        QVERIFY(!window->quizTimer()->isActive());
+    }
+
+    // ---- The "Correct!" announcement ---------------------------------------
+
+    void announcementLooksAndBlocks()
+    {
+        QWidget host;
+        host.resize(625, 460);
+        auto *button = new QPushButton(QStringLiteral("Check"), &host);
+        button->setGeometry(417, 209, 100, 20);
+        auto *entry = new QLineEdit(&host);
+        entry->setGeometry(125, 201, 264, 40);
+        host.show();
+        entry->setFocus();
+        QVERIFY(QTest::qWaitForWindowActive(&host));
+
+        auto *announcement = new CorrectWindow(&host, 5000);
+        QPointer<CorrectWindow> guard = announcement;
+        QCOMPARE(CorrectWindow::current(), announcement);
+        QCOMPARE(announcement->geometry(), QRect(162, 0, 300, 73));
+        QCOMPARE(announcement->StaticText2()->geometry(), QRect(12, -1, 276, 78));
+        QCOMPARE(announcement->StaticText1()->geometry(), QRect(12, -3, 276, 78));
+        QCOMPARE(announcement->StaticText1()->font().pixelSize(), 50);
+        QVERIFY(announcement->StaticText1()->font().bold());
+        QCOMPARE(announcement->StaticText1()->palette().color(QPalette::WindowText),
+                 QColor(0, 199, 0));
+        QCOMPARE(announcement->StaticText2()->palette().color(QPalette::WindowText),
+                 QColor(0, 61, 0));
+        // The bright word lies over its shadow.
+        QCOMPARE(announcement->childAt(150, 30), announcement->StaticText1());
+        // Clicks anywhere in the window land on the shield or the sheet.
+        QCOMPARE(host.childAt(button->geometry().center()), announcement->shield());
+        QCOMPARE(host.childAt(entry->geometry().center()), announcement->shield());
+        QCOMPARE(host.childAt(300, 30), announcement->StaticText1());
+        // The keyboard stays with the announcement.
+        QCOMPARE(QApplication::focusWidget(), announcement);
+        QTest::keyClick(announcement, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), announcement);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("abc"));
+        QCOMPARE(entry->text(), QString());
+        QVERIFY(host.isActiveWindow());
+
+        QSignalSpy finished(announcement, &CorrectWindow::finished);
+        QCOMPARE(announcement->Timer1()->interval(), 5000);
+        QVERIFY(announcement->Timer1()->isSingleShot());
+        QVERIFY(announcement->Timer1()->isActive());
+        announcement->Timer1()->start(0);
+        QTRY_COMPARE(finished.count(), 1);
+        QTRY_VERIFY(!guard);
+        QVERIFY(!CorrectWindow::current());
+        QCOMPARE(host.childAt(button->geometry().center()), button);
+    }
+
+    void announcementClosesItselfInTime()
+    {
+        QWidget host;
+        host.resize(400, 300);
+        host.show();
+        QElapsedTimer clock;
+        clock.start();
+        auto *announcement = new CorrectWindow(&host, 60);
+        QSignalSpy finished(announcement, &CorrectWindow::finished);
+        QVERIFY(finished.wait(2000));
+        QVERIFY(clock.elapsed() >= 55);
+        QCOMPARE(finished.count(), 1);
+    }
+
+    // Two right answers in a row: each announcement is a new one with the
+    // whole duration, and the quiz goes on after each.
+    void eachRightAnswerIsAnnounced()
+    {
+        Globals::globalRandom = std::make_unique<ScriptedRandom>(
+            QList<double>{0.0, 1.0 / 53, 2.0 / 53});
+        Globals::prefAnnounceCorrectDurationMS = 849;
+        C1Window *window = c1Window();
+        QPointer<CorrectWindow> first;
+        for (int question = 0; question < 2; ++question) {
+            QTest::keyClicks(window->responseField(), window->scribe().correctAnswer());
+            QTest::keyClick(window->responseField(), Qt::Key_Return);
+            CorrectWindow *announcement = window->announcement();
+            QVERIFY(announcement);
+            QVERIFY(announcement != first.data());
+            QCOMPARE(announcement->Timer1()->interval(), 1000);
+            QVERIFY(announcement->Timer1()->remainingTime() > 500);
+            first = announcement;
+            announcement->Timer1()->start(0);
+            QTRY_VERIFY(!window->announcement());
+            QCOMPARE(Globals::scoreC1, question + 1);
+        }
+        QCOMPARE(window->scribe().correctAnswer(), QStringLiteral("X2"));
+    }
+
+    void noAnnouncementWhenSwitchedOff()
+    {
+        Globals::prefAnnounceCorrect = false;
+        C1Window *window = c1Window();
+        QTest::keyClicks(window->responseField(), window->scribe().correctAnswer());
+        QTest::keyClick(window->responseField(), Qt::Key_Return);
+        QVERIFY(!window->announcement());
+        QVERIFY(!CorrectWindow::current());
+        QCOMPARE(Globals::scoreC1, 1);
+    }
+
+    // ---- The backdrop ------------------------------------------------------
+
+    void backdropCoversTheScreen()
+    {
+        BackdropWindow *backdrop = backdropWindow();
+        QCOMPARE(backdropWindow(), backdrop);
+        QVERIFY(backdrop->isVisible());
+        QVERIFY(backdrop->windowState() & Qt::WindowFullScreen);
+        QCOMPARE(backdrop->windowTitle(), QStringLiteral("Orvantor's Challenge"));
+        QCOMPARE(backdrop->palette().color(QPalette::Window), QColor(0, 0, 0));
+        QVERIFY(backdrop->autoFillBackground());
+        QCOMPARE(backdrop->grab().toImage().pixelColor(5, 5), QColor(0, 0, 0));
+
+        QPointer<BackdropWindow> old = backdrop;
+        closeBackdropWindow();
+        QVERIFY(!openBackdropWindow());
+        BackdropWindow *fresh = backdropWindow();
+        QVERIFY(fresh != old.data());
+        QTRY_VERIFY(!old);
+    }
+};
+
+QTEST_MAIN(TestQuizWindows)
+#include "tst_quizwindows.moc"
