@@ -885,7 +885,11 @@ void sceneJourneyman(QPainter &p, bool hi)
     for (const QPointF &s : {QPointF(12, 10), QPointF(100, 14), QPointF(20, 52), QPointF(104, 56),
                              QPointF(90, 6), QPointF(30, 26)})
         p.drawEllipse(s, 0.8, 0.8);
-    orbitals(p, QPointF(59, 36), 31, hi);
+    // the axes the orbitals lie along
+    p.setPen(QPen(alpha(kWhite, hi ? 110 : 80), 1));
+    p.drawLine(QPointF(20, 36.5), QPointF(98, 36.5));
+    p.drawLine(QPointF(59.5, 3), QPointF(59.5, 68));
+    orbitals(p, QPointF(59.5, 36.5), 31, hi);
     if (hi) {
         sparkle(p, QPointF(96, 12), 3.6, QColor(200, 250, 255));
         sparkle(p, QPointF(22, 60), 3.0, QColor(200, 250, 255));
@@ -1175,7 +1179,7 @@ QImage programIcon()
     textCentred(p, font(kSans, 11), QStringLiteral("ORVANTOR"), 64, 116, QColor(236, 224, 255));
 
     // the wizard's hat on the tile's corner
-    wizardHat(p, QRectF(8, -1, 80, 62), QColor(70, 86, 210), false);
+    wizardHat(p, QRectF(8, 1, 80, 60), QColor(70, 86, 210), false);
     sparkle(p, QPointF(92, 9), 6, kGold);
     sparkle(p, QPointF(110, 26), 4, kGold);
     return img;
