@@ -133,14 +133,13 @@ QString bankText(const QString &label)
 void loadQuestionBank(const QString &label, QStringList &bank, int &total)
 {
     const QString text = bankText(label);
-    const int n = lineCount(text);
-    total = n / 10;
     bank.resize(1);
-    bank.reserve(qsizetype(n) + 1);
     forEachLine(text, [&bank](QStringView line) {
         bank.append(line.toString());
         return true;
     });
+    const int n = int(bank.size() - 1); // the line count of the text
+    total = n / 10;
 }
 
 // An equation bank: the equation of line k (up to its first tab) goes to
@@ -150,12 +149,8 @@ void loadEquationBank(const QString &label, QStringList &equations, QStringList 
                       int &total)
 {
     const QString text = bankText(label);
-    const int n = lineCount(text);
-    total = n;
     equations.resize(1);
     descriptions.resize(1);
-    equations.reserve(qsizetype(n) + 1);
-    descriptions.reserve(qsizetype(n) + 1);
     forEachLine(text, [&](QStringView line) {
         const qsizetype tab = line.indexOf(Tab);
         if (tab < 0) {
@@ -169,6 +164,7 @@ void loadEquationBank(const QString &label, QStringList &equations, QStringList 
         }
         return true;
     });
+    total = int(equations.size() - 1); // the line count of the text
 }
 
 } // namespace
