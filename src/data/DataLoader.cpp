@@ -73,6 +73,9 @@ void forEachLine(QStringView text, Visit visit)
 // as empty texts.
 void fillRow(TextTable &table, int row, QStringView line, QChar separator)
 {
+    // "nul" fills most of the configuration table: one shared copy serves.
+    static const QString nul = QStringLiteral("nul");
+    const auto field = [](QStringView text) { return text == nul ? nul : text.toString(); };
     qsizetype start = 0;
     for (int column = 0; column < table.columnCount(); ++column) {
         if (start < 0) {
@@ -81,10 +84,10 @@ void fillRow(TextTable &table, int row, QStringView line, QChar separator)
         }
         const qsizetype end = line.indexOf(separator, start);
         if (end < 0) {
-            table.set(row, column, line.sliced(start).toString());
+            table.set(row, column, field(line.sliced(start)));
             start = -1;
         } else {
-            table.set(row, column, line.sliced(start, end - start).toString());
+            table.set(row, column, field(line.sliced(start, end - start)));
             start = end + 1;
         }
     }
