@@ -194,17 +194,15 @@ int loadDataFromHiddenWindow(const QString &key)
     QStringList &scratch = Globals::eTempLoadFile;
     scratch.resize(Globals::ElementCount);
     qsizetype next = 0;
-    if (selected) {
-        forEachLine(text, [&scratch, &next](QStringView line) {
-            scratch[next++] = line.toString();
-            return next < scratch.size();
-        });
-    }
+    forEachLine(text, [&scratch, &next](QStringView line) {
+        scratch[next++] = line.toString();
+        return next < scratch.size();
+    });
     for (; next < scratch.size(); ++next)
         scratch[next] = QString();
 
-    // An unknown key fetches nothing: no lines.
-    return selected ? lineCount(text) : 0;
+    // An unknown key fetches the empty text, whose one line is empty.
+    return lineCount(text);
 }
 
 void loadDataSets()

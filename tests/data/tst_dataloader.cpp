@@ -396,10 +396,10 @@ private slots:
         QVERIFY(DataTextStore::isOpen());
     }
 
-    void unknownKeyFetchesNothing()
+    void unknownKeyFetchesTheEmptyText()
     {
         orvantor::loadDataFromHiddenWindow(QStringLiteral("GeneralDat"));
-        QCOMPARE(orvantor::loadDataFromHiddenWindow(QStringLiteral("NoSuchDat")), 0);
+        QCOMPARE(orvantor::loadDataFromHiddenWindow(QStringLiteral("NoSuchDat")), 1);
         QCOMPARE(Globals::eTempLoadFile.size(), 118);
         for (const QString &line : std::as_const(Globals::eTempLoadFile))
             QVERIFY(line.isEmpty());
@@ -415,6 +415,8 @@ private slots:
 
     void loadingTwiceGivesTheSameTables()
     {
+        DataTextStore::setTextOverride(QStringLiteral("easyQuestDat"), numberedLines("q", 20));
+        DataTextStore::setTextOverride(QStringLiteral("easyEqDat"), QStringLiteral("A > B\tab"));
         orvantor::loadDataSets();
         const QString general = row(Globals::eGeneral, 117);
         const QString acids = row(Globals::eAcids, 14);
@@ -424,6 +426,11 @@ private slots:
         QCOMPARE(row(Globals::eGeneral, 117), general);
         QCOMPARE(row(Globals::eAcids, 14), acids);
         QCOMPARE(Globals::eTempLoadFile.size(), 1);
+        // The banks start again from element 1.
+        QCOMPARE(Globals::eEasyOrvantor.size(), 21);
+        QCOMPARE(Globals::totalEasyOrvantor, 2);
+        QCOMPARE(Globals::eEasyApothecary, (QStringList{"", "A > B"}));
+        QCOMPARE(Globals::eEasyApothecaryDescription, (QStringList{"", "ab"}));
     }
 
     // ---- Spelling ---------------------------------------------------------------
