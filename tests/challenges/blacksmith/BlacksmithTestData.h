@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QTextStream>
 #include <QtTest>
+#include <stdexcept>
 
 // Ion tables and spelling for the Blacksmith tests: the two built-in ion
 // lists from fixture files, and a stand-in for the British translation.
@@ -84,11 +85,30 @@ inline double pick(int value, int lo, int hi)
     return (double(value - lo) + 0.5) / double(hi - lo + 1);
 }
 
-// Installs a generator that returns the given fractions in turn.
-inline ScriptedRandom *script(const QList<double> &fractions)
+// Returns the given fractions in turn and throws once they are used up, so
+// that a draw that asks for more than its script fails instead of looping.
+class FiniteScript : public Random
 {
-    auto random = std::make_unique<ScriptedRandom>(fractions);
-    ScriptedRandom *raw = random.get();
+public:
+    explicit FiniteScript(QList<double> fractions) : fractions_(std::move(fractions)) {}
+    double number() override
+    {
+        if (taken_ >= fractions_.size())
+            throw std::runtime_error("more draws than scripted");
+        return fractions_.at(taken_++);
+    }
+    int drawsTaken() const { return taken_; }
+
+private:
+    QList<double> fractions_;
+    int taken_ = 0;
+};
+
+// Installs a generator that returns the given fractions in turn.
+inline FiniteScript *script(const QList<double> &fractions)
+{
+    auto random = std::make_unique<FiniteScript>(fractions);
+    FiniteScript *raw = random.get();
     Globals::globalRandom = std::move(random);
     return raw;
 }
