@@ -1,7 +1,9 @@
 #include "TestSupport.h"
 #include "challenges/scribe/ScribeChallenge.h"
 #include "challenges/scribe/gui/C1Window.h"
+#include "app/ScoreFile.h"
 #include "quiz/ScoreRecorder.h"
+#include "quiz/ScoreRecorderDefault.h"
 #include "quiz/gui/BackdropWindow.h"
 #include "quiz/gui/CorrectWindow.h"
 #include "quiz/gui/QuizResultsWindow.h"
@@ -11,19 +13,12 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using quiz::QuizEngine;
 
 namespace {
-
-struct Record
-{
-    int challenge;
-    int right;
-    int questions;
-    double elapsed;
-};
 
 // Every row gets a made-up element; a few real ones are put in.
 void fillElements()
@@ -54,6 +49,18 @@ double rowFraction(int row, int pool = 54)
     return double(row) / double(pool - 1);
 }
 
+// The score file's record lines (after its header line).
+QStringList scoreRecords()
+{
+    QFile file(orvantor::scoreFilePath());
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList lines = QString::fromLatin1(file.readAll()).split(QLatin1Char('\r'), Qt::SkipEmptyParts);
+    if (!lines.isEmpty())
+        lines.removeFirst();
+    return lines;
+}
+
 void closeEverything()
 {
     const QWidgetList windows = QApplication::topLevelWidgets();
@@ -74,8 +81,6 @@ class TestC1Window : public QObject
     Q_OBJECT
 
 private:
-    QList<Record> records;
-
     void typeAnswer(C1Window *window, const QString &text)
     {
         window->responseField()->clear();
@@ -112,11 +117,7 @@ private slots:
         Globals::prefshowCurrentScore = true;
         Globals::globalRandom = std::make_unique<ScriptedRandom>(
             QList<double>{rowFraction(0), rowFraction(1), rowFraction(5), rowFraction(7)});
-        records.clear();
-        quiz::setScoreRecorder([this](int c, int r, int q, double ms) {
-            records.append({c, r, q, ms});
-            Globals::storedScore = true;
-        });
+        quiz::setScoreRecorder({});
     }
 
     void cleanup()
@@ -174,6 +175,15 @@ private slots:
     // Now, the results, a second raise of the results, Try Again and Menu.
     void playAQuiz()
     {
+        QTemporaryDir config;
+        const QByteArray previousConfig = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+        auto restore = qScopeGuard([&] {
+            quiz::setScoreRecorder({});
+            qputenv("XDG_CONFIG_HOME", previousConfig);
+        });
+        quiz::installScoreFileRecorder();
+        Globals::specialChar = QStringLiteral("\u25CA");
         Globals::userName = QStringLiteral("Ann");
         QWidget *backdrop = backdropWindow();
         C1Window *window = c1Window();
@@ -290,17 +300,22 @@ private slots:
         QVERIFY(!window->questionTimer()->isActive());
         QVERIFY(!window->quizTimer()->isActive());
         QVERIFY(!window->stopQuizNowAction()->isEnabled());
-        QCOMPARE(records.size(), 1);
-        QCOMPARE(records[0].challenge, 1);
-        QCOMPARE(records[0].right, 1);
-        QCOMPARE(records[0].questions, 4);
-        QCOMPARE(records[0].elapsed, 3000.0);
+        QVERIFY(Globals::storedScore);
+        QStringList lines = scoreRecords();
+        QCOMPARE(lines.size(), 1);
+        QStringList fields = lines[0].split(QChar(0xD7));
+        QCOMPARE(fields.size(), 6);
+        QCOMPARE(fields[0], QStringLiteral("1"));
+        QCOMPARE(fields[1], QStringLiteral("Ann"));
+        QCOMPARE(fields[2], QStringLiteral("1"));
+        QCOMPARE(fields[4], QStringLiteral("1/4"));
+        QCOMPARE(fields[5], QStringLiteral("3000"));
 
         // Raising the results again neither refills nor records.
         Globals::totalmsec = 99000.0;
         QCOMPARE(c1ScoreWindow(), results);
         QCOMPARE(results->timeElapsedField()->text(), QStringLiteral("Total time: 3 seconds."));
-        QCOMPARE(records.size(), 1);
+        QCOMPARE(scoreRecords().size(), 1);
 
         // Try Again: a new window with a new quiz; the backdrop stays.
         QPointer<C1Window> old = window;
@@ -320,7 +335,13 @@ private slots:
 
         // Menu: everything of the quiz closes, the backdrop too.
         again->stopQuizNow();
-        QCOMPARE(records.size(), 2);
+        lines = scoreRecords();
+        QCOMPARE(lines.size(), 2);
+        fields = lines[1].split(QChar(0xD7));
+        QCOMPARE(fields.size(), 6);
+        QCOMPARE(fields[0], QStringLiteral("2"));
+        QCOMPARE(fields[4], QStringLiteral("0/4"));
+        QCOMPARE(fields[5], QStringLiteral("0"));
         QuizResultsWindow *second = QuizResultsWindow::openWindow(1);
         QVERIFY(second);
         QTest::keyClick(second, Qt::Key_Return);
