@@ -3,6 +3,7 @@
 #include "quiz/gui/BackdropWindow.h"
 #include "quiz/gui/ChallengeWindows.h"
 #include "quiz/gui/QuizWindow.h"
+#include "quiz/gui/QuitWatch.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -110,6 +111,7 @@ QuizResultsWindow::QuizResultsWindow(int challengeNumber)
     connect(results_, &quiz::QuizResults::menuRequested, this, &QuizResultsWindow::backToMenu);
 
     openWindows().insert(challengeNumber, this);
+    QuitWatch::watch();
 
     // The window's opening: the texts, then the record, from the same
     // elapsed time.
@@ -180,8 +182,10 @@ void QuizResultsWindow::closeEvent(QCloseEvent *event)
     if (!closing_) {
         closing_ = true;
         // A close from the window manager acts as "Menu" (the buttons have
-        // already run when they close the window).
-        results_->closeRequested();
+        // already run when they close the window); a quitting program just
+        // lets the window go.
+        if (!QuitWatch::isQuitting())
+            results_->closeRequested();
     }
     event->accept();
     detach();

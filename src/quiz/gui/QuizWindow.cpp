@@ -2,6 +2,7 @@
 
 #include "quiz/gui/CorrectWindow.h"
 #include "quiz/gui/QuizResultsWindow.h"
+#include "quiz/gui/QuitWatch.h"
 
 #include <QAction>
 #include <QApplication>
@@ -125,6 +126,7 @@ QuizWindow::QuizWindow(std::unique_ptr<quiz::QuizChallenge> challenge, QLineEdit
     connect(stopQuizNowAction_, &QAction::triggered, this, &QuizWindow::stopQuizNow);
 
     openWindows().insert(challengeNumber_, this);
+    QuitWatch::watch();
 }
 
 QuizWindow::~QuizWindow()
@@ -189,8 +191,8 @@ void QuizWindow::changeEvent(QEvent *event)
 void QuizWindow::closeEvent(QCloseEvent *event)
 {
     // A close from the window manager stops the quiz instead; the window
-    // closes once its results window closes it.
-    if (!engine_->closeRequested()) {
+    // closes once its results window closes it, or when the program quits.
+    if (!QuitWatch::isQuitting() && !engine_->closeRequested()) {
         event->ignore();
         return;
     }
