@@ -74,6 +74,8 @@ QuizWindow::QuizWindow(std::unique_ptr<quiz::QuizChallenge> challenge, QLineEdit
     answerButton_ = new QPushButton(QStringLiteral("Check"), canvas_);
     answerButton_->setObjectName(QStringLiteral("PushButton1"));
     answerButton_->setDefault(true);
+    // Clicking the button leaves the keyboard in the answer entry.
+    answerButton_->setFocusPolicy(Qt::TabFocus);
     connect(answerButton_, &QPushButton::clicked, engine_, &quiz::QuizEngine::pressAnswerButton);
 
     remainingField_ = readout(canvas_, QStringLiteral("N questions remaining"));

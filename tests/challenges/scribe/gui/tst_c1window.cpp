@@ -170,6 +170,19 @@ private slots:
         QCOMPARE(c1Window()->windowTitle(), title);
     }
 
+    // Clicking Check leaves the keyboard in the entry for the next try.
+    void checkButtonLeavesTheFocusInTheEntry()
+    {
+        C1Window *window = c1Window();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QTest::keyClicks(window->responseField(), QStringLiteral("Hx"));
+        QTest::mouseClick(window->PushButton1(), Qt::LeftButton);
+        QCOMPARE(window->GuessField()->text(), QStringLiteral("1 guess remaining"));
+        QCOMPARE(QApplication::focusWidget(), window->responseField());
+        QTest::keyClick(window, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), window->PushButton1());
+    }
+
     // One quiz played through the window: a right answer with its
     // announcement, two wrong ones up to the reveal, a time-out, Stop Quiz
     // Now, the results, a second raise of the results, Try Again and Menu.
