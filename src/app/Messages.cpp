@@ -16,6 +16,11 @@ void setHandler(Handler handler)
     current() = std::move(handler);
 }
 
+Handler handler()
+{
+    return current();
+}
+
 void show(const QString &text)
 {
     if (current())
