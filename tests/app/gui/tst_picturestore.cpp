@@ -17,7 +17,7 @@ bool writePicture(const QString &path, const QSize &size, const QColor &colour)
 
 } // namespace
 
-class TestPictures : public QObject
+class TestPictureStore : public QObject
 {
     Q_OBJECT
 
@@ -111,5 +111,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestPictures)
-#include "tst_pictures.moc"
+QTEST_MAIN(TestPictureStore)
+#include "tst_picturestore.moc"
