@@ -96,6 +96,12 @@ private slots:
             QApplication::sendEvent(target, &press);
             QCOMPARE(w->TabPanel1()->currentIndex(), tab < 0 ? int(HelpWindow::Use) : tab);
         }
+        // Typed, through the shortcut handling (the Quiz menu's Ctrl+digits
+        // are not enabled while the help window is in front).
+        w->TabPanel1()->setCurrentIndex(HelpWindow::Use);
+        w->EditField3()->setFocus();
+        QTest::keyClick(w->EditField3(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(w->TabPanel1()->currentIndex(), tab < 0 ? int(HelpWindow::Use) : tab);
         QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers));
         press.ignore();
         QApplication::sendEvent(w, &press);
