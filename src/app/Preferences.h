@@ -31,4 +31,26 @@ bool oneZero(const QString &value);
 // Reads the earlier versions' file once; true when it was read.
 bool loadLegacyPreferences();
 
+// ---- Added for the program and its windows -------------------------------
+
+// Names the application to Qt so that the preferences folder is
+// <XDG_CONFIG_HOME>/orvantor (~/.config/orvantor by default). The folder
+// functions call it themselves.
+void setApplicationIdentity();
+
+// The earlier versions' file, "Orvantor Challenge Preferences", beside the
+// preferences file.
+QString legacyPreferencesFilePath();
+
+// The Blacksmith's default ion selections: 27 names each, joined by Tab.
+QString defaultPositiveIons();
+QString defaultNegativeIons();
+
+// Brings every preference that a challenge cannot work with to the nearest
+// value the preferences window could have stored: question counts, element
+// pools (111 stays 111), guess and time limits and formats, a Journeyman
+// count above its pool, and a difficulty trio with no level on (easy comes
+// on). Run after the file or the earlier file is read.
+void keepPreferencesInRange();
+
 } // namespace orvantor

@@ -19,4 +19,23 @@ QString buildScoreOutput(int challengeNumber, const QString &scoreText, const QS
 // the last index into Globals::lastScoreIndex.
 void loadScores();
 
+// ---- Added for the program and its windows -------------------------------
+
+// The file's first line (without its line end).
+inline const QString ScoreFileHeader = QStringLiteral("Orvantor's Challege Score File.  Do not edit.");
+
+// Above this many records the user is warned once per run.
+inline constexpr int LargeScoreFileRecords = 9000;
+
+// Shows the message of a score that could not be written.
+void lockedSystemFolderError();
+
+// The name as a record holds it: without CR, LF, Tab, other control
+// characters and the separator; "Anonymous" when nothing is left.
+QString recordName(const QString &userName);
+
+// loadScores reports a failure to read the file once per run; this makes
+// the next failure show again (for a fresh run in tests).
+void resetScoreLoadFailureNotice();
+
 } // namespace orvantor

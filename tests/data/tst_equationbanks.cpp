@@ -33,6 +33,9 @@ const QStringList elementSymbols = {
 const QStringList conditionWords = {"sheat",          "sHeat",     "slight",    "s500degC",
                                     "sheat,pressure", "sheat,air", "scatalyst", "szymase"};
 
+// Elements whose free form is a diatomic molecule.
+const QStringList diatomicElements = {"H", "N", "O", "F", "Cl", "Br", "I"};
+
 // A species is drawn in a box that fits 13 characters: the formula plus the
 // separator after it ("  +", or two blanks and the arrow); the last product
 // has no separator.
@@ -296,6 +299,26 @@ QStringList descriptionFaults(const QString &text)
     if (text.count(QStringLiteral(". ")) > 1) {
         faults << QStringLiteral("description has more than two sentences");
     }
+    // Plain ASCII text; the only other characters are the curly double
+    // quotes, which come in pairs, an opening one before its closing one.
+    int openQuotes = 0;
+    for (const QChar c : text) {
+        if (c == QChar(0x201C)) {
+            if (++openQuotes > 1) {
+                break;
+            }
+        } else if (c == QChar(0x201D)) {
+            if (--openQuotes < 0) {
+                break;
+            }
+        } else if (c.unicode() < 0x20 || c.unicode() > 0x7E) {
+            faults << QStringLiteral("character U+%1 in the description")
+                          .arg(QString::number(c.unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0')));
+        }
+    }
+    if (openQuotes != 0) {
+        faults << QStringLiteral("curly quotes in the description do not pair up");
+    }
     for (const QString &word : britishWords) {
         if (text.contains(word, Qt::CaseInsensitive)) {
             faults << QStringLiteral("British spelling \"%1\" in the description").arg(word);
@@ -444,6 +467,21 @@ QStringList lineFaults(const QString &line, const BankRules &rules, Equation *eq
         }
         if (species.size() < 1 || species.size() > 3) {
             faults << QStringLiteral("%1 %2s, not 1 to 3").arg(species.size()).arg(sideName);
+        }
+    }
+
+    // Elements that exist as diatomic molecules are never written as lone
+    // atoms, and no substance stands on both sides of one equation.
+    for (const Species &s : equation->reactants + equation->products) {
+        if (diatomicElements.contains(s.formula)) {
+            faults << QStringLiteral("\"%1\" as a lone atom of a diatomic element").arg(s.formula);
+        }
+    }
+    for (const Species &r : equation->reactants) {
+        for (const Species &p : equation->products) {
+            if (r.formula == p.formula) {
+                faults << QStringLiteral("\"%1\" on both sides").arg(r.formula);
+            }
         }
     }
 
@@ -692,6 +730,8 @@ private slots:
             << "2O3 + slight > 3O2\tUltraviolet light can break ozone into ordinary oxygen molecules.";
         QTest::newRow("nested groups")
             << "4FeCl3 + 3K4Fe(CN)6 > 12KCl + Fe4(Fe(CN)6)3";
+        QTest::newRow("paired curly quotes")
+            << "2Al + Fe2O3 > Al2O3 + 2Fe\tThe \u201Cthermite\u201D reaction gives molten iron.";
         QTest::newRow("allowed rewritten words")
             << "FeS + 2HCl > FeCl2 + H2S\tColorless hydrogen sulfide has the odor of rotten eggs.";
     }
@@ -743,6 +783,19 @@ private slots:
         QTest::newRow("British spelling")
             << "S + O2 > SO2\tThe sulphur burns with a pale blue flame in the jar of gas." << 5
             << QStringList{"British spelling \"sulphur\""};
+        QTest::newRow("lone atoms of a diatomic element")
+            << "2H + O > H2O" << 5 << QStringList{"\"H\" as a lone atom of a diatomic element", "\"O\" as a lone atom"};
+        QTest::newRow("same substance on both sides")
+            << "2H2O2 + H2O > 3H2O + O2" << 5 << QStringList{"\"H2O\" on both sides"};
+        QTest::newRow("character outside the texts' set")
+            << "2H2O2 > 2H2O + O2\tHydrogen peroxide breaks down faster above 50 \u00B0C." << 5
+            << QStringList{"character U+00B0"};
+        QTest::newRow("curly quote without its partner")
+            << "2Al + Fe2O3 > Al2O3 + 2Fe\tThe \u201Cthermite reaction gives molten iron." << 5
+            << QStringList{"do not pair up"};
+        QTest::newRow("curly quotes the wrong way round")
+            << "2Al + Fe2O3 > Al2O3 + 2Fe\tThe \u201Dthermite\u201C reaction gives molten iron." << 5
+            << QStringList{"do not pair up"};
         QTest::newRow("spoiled by the rewrite")
             << "2H2O2 > 2H2O + O2\tThe water it leaves behind will evaporate in a dish." << 5
             << QStringList{"\"vaporate\" is spoiled"};

@@ -1,0 +1,97 @@
+// Score file speed: reading a file of 10,000 records into the shared lines,
+// and recording one quiz's score (one append, then the reload that
+// recordScore always does).
+#include "app/Messages.h"
+#include "app/Preferences.h"
+#include "app/ScoreFile.h"
+#include "data/Globals.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int Records = 10000;
+
+QByteArray scoreFileOf(int records)
+{
+    QByteArray out = "Orvantor's Challege Score File.  Do not edit.\r";
+    for (int i = 1; i <= records; ++i)
+        out += QByteArray::number(i) + "\xD7" "Student " + QByteArray::number(i % 40)
+               + "\xD7" "3\xD7" "12/12/26 2:06 PM\xD7" "8/10\xD7" "95000\r";
+    return out;
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+// Every benchmark works in its own configuration home.
+struct Home
+{
+    QTemporaryDir dir;
+    Home()
+    {
+        qputenv("XDG_CONFIG_HOME", dir.path().toLocal8Bit());
+        Messages::setHandler([](const QString &) {});
+        Globals::specialChar = QStringLiteral("\u25CA");
+        Globals::fileFilledReminder = true; // the large-file warning is not under test
+    }
+};
+
+void BM_LoadScores10000(benchmark::State &state)
+{
+    Home home;
+    writeFile(orvantor::scoreFilePath(), scoreFileOf(Records));
+    for (auto _ : state) {
+        orvantor::loadScores();
+        benchmark::DoNotOptimize(Globals::scoreFile.size());
+    }
+    if (Globals::scoreFile.size() != Records + 1)
+        state.SkipWithError("wrong record count");
+}
+BENCHMARK(BM_LoadScores10000)->Unit(benchmark::kMillisecond);
+
+// recordScore on a file of 10,000 records: the append and the reload.
+void BM_RecordScore10000(benchmark::State &state)
+{
+    Home home;
+    const QByteArray content = scoreFileOf(Records);
+    const QString path = orvantor::scoreFilePath();
+    for (auto _ : state) {
+        state.PauseTiming();
+        writeFile(path, content);
+        Globals::storedScore = false;
+        Globals::lastScoreIndex = Records;
+        state.ResumeTiming();
+        orvantor::recordScore(3, 8, 10, 95000.0);
+    }
+}
+BENCHMARK(BM_RecordScore10000)->Unit(benchmark::kMillisecond);
+
+// The append alone: recordScore on a file that holds the header only, so
+// the reload that follows reads a single record.
+void BM_AppendOneRecord(benchmark::State &state)
+{
+    Home home;
+    const QString path = orvantor::scoreFilePath();
+    const QByteArray header = scoreFileOf(0);
+    for (auto _ : state) {
+        state.PauseTiming();
+        writeFile(path, header);
+        Globals::storedScore = false;
+        state.ResumeTiming();
+        orvantor::recordScore(3, 8, 10, 95000.0);
+    }
+}
+BENCHMARK(BM_AppendOneRecord)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

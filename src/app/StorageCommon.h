@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
+#include <QString>
+#include <QStringView>
+
+// What the preferences and score files share.
+namespace orvantor {
+
+// The paragraph shown when the preferences or the score file cannot be
+// read or written: the operation's own first sentence, the explanation
+// shared by every such failure, and where to ask for help.
+QString storageFailureMessage(const QString &firstText);
+
+// The whole number at the start of the text (after any blanks): an optional
+// sign and decimal digits; 0 when the text does not start with one. A
+// number beyond the 32-bit range gives the nearer end of that range.
+int leadingInteger(QStringView text);
+
+// The lines of a file's bytes, cut at every CR. A CR at the very end closes
+// the last line and starts no further one; an empty file has no line.
+QList<QByteArrayView> splitAtCR(QByteArrayView bytes);
+
+} // namespace orvantor

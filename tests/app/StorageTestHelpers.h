@@ -1,0 +1,118 @@
+#pragma once
+
+#include "TestSupport.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+// A fresh configuration home for one test: XDG_CONFIG_HOME points into a
+// temporary folder while the object lives, so the preferences folder is
+// <temporary>/orvantor.
+class ConfigHome
+{
+public:
+    ConfigHome() : previous_(qgetenv("XDG_CONFIG_HOME"))
+    {
+        qputenv("XDG_CONFIG_HOME", dir_.path().toLocal8Bit());
+    }
+    ~ConfigHome() { qputenv("XDG_CONFIG_HOME", previous_); }
+    ConfigHome(const ConfigHome &) = delete;
+    ConfigHome &operator=(const ConfigHome &) = delete;
+
+    QString path() const { return dir_.path(); }
+    QString folder() const { return dir_.path() + QStringLiteral("/orvantor"); }
+    QString file(const QString &name) const { return folder() + QLatin1Char('/') + name; }
+
+    // Puts the bytes into a file of the preferences folder.
+    void write(const QString &name, const QByteArray &bytes) const
+    {
+        QDir().mkpath(folder());
+        QFile f(file(name));
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(f.write(bytes), bytes.size());
+    }
+
+    QByteArray read(const QString &name) const
+    {
+        QFile f(file(name));
+        if (!f.open(QIODevice::ReadOnly))
+            return QByteArray();
+        return f.readAll();
+    }
+
+    // A regular file where the preferences folder should be: nothing can
+    // be created in it, whoever runs the test (root included).
+    void blockFolder() const
+    {
+        QFile f(folder());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+
+private:
+    QTemporaryDir dir_;
+    QByteArray previous_;
+};
+
+inline QByteArray fixtureBytes(const QString &name)
+{
+    QFile f(TestSupport::fixture(name));
+    if (!f.open(QIODevice::ReadOnly))
+        qFatal("missing fixture %s", qPrintable(name));
+    return f.readAll();
+}
+
+inline const QString PreferencesFileName = QStringLiteral("example.vantorel.orvantorschallenge.preferences");
+inline const QString LegacyFileName = QStringLiteral("Orvantor Challenge Preferences");
+inline const QString ScoreFileName = QStringLiteral("Orvantor Challenge Scores");
+
+// The contact sentence and the shared middle of every storage failure.
+inline QString failureText(const QString &first)
+{
+    return first
+           + QStringLiteral("The most likely reason for this is that your system (startup) disk "
+                            "cannot be written to for some reason.  Perhaps it is a CD or is "
+                            "somehow locked.  If the problem continues, please write to "
+                            "support@vantorel.example.");
+}
+
+// Marks a file or folder immutable while it lives (nothing can be created
+// in such a folder nor written to such a file, even by root); ok() is false
+// where the file system or the process does not allow it.
+class Immutable
+{
+public:
+    explicit Immutable(const QString &path)
+    {
+        fd_ = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK);
+        int flags = 0;
+        if (fd_ >= 0 && ::ioctl(fd_, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags |= FS_IMMUTABLE_FL;
+            ok_ = ::ioctl(fd_, FS_IOC_SETFLAGS, &flags) == 0;
+        }
+    }
+    ~Immutable()
+    {
+        int flags = 0;
+        if (ok_ && ::ioctl(fd_, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags &= ~FS_IMMUTABLE_FL;
+            ::ioctl(fd_, FS_IOC_SETFLAGS, &flags);
+        }
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    Immutable(const Immutable &) = delete;
+    Immutable &operator=(const Immutable &) = delete;
+    bool ok() const { return ok_; }
+
+private:
+    int fd_ = -1;
+    bool ok_ = false;
+};

@@ -1,0 +1,276 @@
+#include "StorageTestHelpers.h"
+
+#include "app/Lock.h"
+#include "app/Preferences.h"
+#include "data/Globals.h"
+
+#include <QtTest>
+
+using namespace TestSupport;
+
+namespace {
+
+const QString ThankYou = QStringLiteral(
+    "Thank you for trying a new version of Orvantor's Challenge. Preferences from your earlier "
+    "version have been transferred; please go to the preferences (in the Edit menu) to adjust any "
+    "settings or to customize the new challenges.");
+
+// An earlier file of 35 lines: the complete fixture with some lines replaced.
+QByteArray legacyWith(const QMap<int, QByteArray> &lines, const QByteArray &lineEnd = "\r")
+{
+    QList<QByteArray> all = fixtureBytes("storage_legacy_complete.txt").split('\r');
+    for (auto it = lines.cbegin(); it != lines.cend(); ++it)
+        all[it.key() - 1] = it.value();
+    all.removeLast();
+    return all.join(lineEnd) + lineEnd;
+}
+
+} // namespace
+
+class TestLegacyPreferences : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void completeFileIsMigrated()
+    {
+        GlobalsGuard guard;
+        MessageRecorder messages;
+        ConfigHome home;
+        home.write(LegacyFileName, fixtureBytes("storage_legacy_complete.txt"));
+        const QByteArray legacyBefore = home.read(LegacyFileName);
+
+        orvantor::loadPreferences();
+
+        QCOMPARE(messages.texts, QStringList{ThankYou});
+        QVERIFY(!Globals::isNewUser);
+        using namespace Globals;
+        QCOMPARE(prefPrefPass, QStringLiteral("!!!!unsetGuard"));
+        QCOMPARE(c1number, 20);
+        QCOMPARE(c1format, 1);
+        QCOMPARE(prefspelling, 2);
+        QCOMPARE(c1includeElements, 80);
+        QCOMPARE(c2number, 25);
+        QCOMPARE(c2format, 2);
+        QCOMPARE(c2easySpell, false);
+        QCOMPARE(c2includeElements, 1);
+        QCOMPARE(c2OldNames, true);
+        QCOMPARE(c2Covalent, true);
+        QCOMPARE(c2Acids, true);
+        QCOMPARE(c2AnyCovalent, true);
+        QCOMPARE(c3number, 12);
+        QCOMPARE(c3easyQuest, false);
+        QCOMPARE(c3mediumQuest, false);
+        QCOMPARE(c3wizardQuest, true);
+        QCOMPARE(c5number, 15);
+        QCOMPARE(c5format, 1);
+        QCOMPARE(c5includeElements, 50);
+        QCOMPARE(c5smallTable, false);
+        QCOMPARE(c5includeIons, true);
+        QCOMPARE(prefshowCorrectToggle, false);
+        QCOMPARE(prefIncorrectLimitToggle, false);
+        QCOMPARE(prefincorrect, 5);
+        QCOMPARE(prefTimeLimitToggle, false);
+        QCOMPARE(prefTimeLimit, 90);
+        QCOMPARE(c2AcidNames, 2);
+        QCOMPARE(c6number, 12);
+        QCOMPARE(c6EasyEq, false);
+        QCOMPARE(c6MediumEq, true);
+        QCOMPARE(c6WizardEq, false);
+        QCOMPARE(prefshowCurrentScore, false);
+        // The eleven the earlier file does not have keep their defaults.
+        QCOMPARE(prefLastVersion, QStringLiteral("0.0"));
+        QVERIFY(prefPeriodicTablePath.isEmpty());
+        QCOMPARE(prefNameReminder, true);
+        QCOMPARE(prefBlockInterface, true);
+        QCOMPARE(prefAnnounceCorrect, true);
+        QCOMPARE(prefAnnounceCorrectDurationMS, 1250);
+        QCOMPARE(c7number, 10);
+        QCOMPARE(c7useTraditionalNames, true);
+        QCOMPARE(c7Format, 0);
+        QCOMPARE(c7PosIons, orvantor::defaultPositiveIons());
+        QCOMPARE(c7NegIons, orvantor::defaultNegativeIons());
+
+        // Written in the current format; the earlier file is never touched.
+        QVERIFY(home.read(PreferencesFileName).contains("\rc5number=15\r"));
+        QCOMPARE(home.read(LegacyFileName), legacyBefore);
+
+        // The next start reads the new file and says nothing.
+        messages.texts.clear();
+        Globals::resetToInitialState();
+        orvantor::loadPreferences();
+        QVERIFY(messages.texts.isEmpty());
+        QCOMPARE(Globals::c5number, 15);
+        QCOMPARE(Globals::prefLastVersion, QStringLiteral("1.6.1"));
+    }
+
+    void apothecaryRule_data()
+    {
+        QTest::addColumn<QByteArray>("count");
+        QTest::addColumn<QByteArray>("levels");
+        QTest::addColumn<int>("expectedCount");
+        QTest::addColumn<bool>("expectedEasy");
+        QTest::addColumn<bool>("expectedMedium");
+        QTest::addColumn<bool>("expectedWizard");
+        QTest::newRow("2 restores the defaults") << QByteArray("2") << QByteArray("000") << 10 << true << true << true;
+        QTest::newRow("3 restores the defaults") << QByteArray("3") << QByteArray("010") << 10 << true << true << true;
+        QTest::newRow("4 keeps what was read") << QByteArray("4") << QByteArray("010") << 4 << false << true << false;
+        QTest::newRow("empty line reads 0") << QByteArray("") << QByteArray("001") << 10 << true << true << true;
+    }
+    void apothecaryRule()
+    {
+        QFETCH(QByteArray, count);
+        QFETCH(QByteArray, levels);
+        QFETCH(int, expectedCount);
+        QFETCH(bool, expectedEasy);
+        QFETCH(bool, expectedMedium);
+        QFETCH(bool, expectedWizard);
+        GlobalsGuard guard;
+        MessageRecorder messages;
+        ConfigHome home;
+        home.write(LegacyFileName, legacyWith({{31, count},
+                                               {32, levels.mid(0, 1)},
+                                               {33, levels.mid(1, 1)},
+                                               {34, levels.mid(2, 1)}}));
+        orvantor::setDefaultPreferences();
+        QVERIFY(orvantor::loadLegacyPreferences());
+        QCOMPARE(Globals::c6number, expectedCount);
+        QCOMPARE(Globals::c6EasyEq, expectedEasy);
+        QCOMPARE(Globals::c6MediumEq, expectedMedium);
+        QCOMPARE(Globals::c6WizardEq, expectedWizard);
+    }
+
+    void booleansAreExact_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<bool>("expected");
+        QTest::newRow("1") << QByteArray("1") << true;
+        QTest::newRow("0") << QByteArray("0") << false;
+        QTest::newRow("true") << QByteArray("true") << false;
+        QTest::newRow("1 and a blank") << QByteArray("1 ") << false;
+    }
+    void booleansAreExact()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(bool, expected);
+        GlobalsGuard guard;
+        MessageRecorder messages;
+        ConfigHome home;
+        home.write(LegacyFileName, legacyWith({{24, line}}));
+        orvantor::setDefaultPreferences();
+        QVERIFY(orvantor::loadLegacyPreferences());
+        QCOMPARE(Globals::c5includeIons, expected);
+    }
+
+    void lockRule_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("expected");
+        const QString codes = QStringLiteral("61 62 63 ");
+        QTest::newRow("lead-in as written") << lock::passwordLeadIn + codes
+                                            << lock::passwordLeadIn + codes + lock::passwordLeadOut;
+        QTest::newRow("lead-in in other case")
+            << lock::passwordLeadIn.toLower() + codes
+            << lock::passwordLeadIn.toLower() + codes + lock::passwordLeadOut;
+        QTest::newRow("no lead-in") << QStringLiteral("plain text") << QStringLiteral("plain text");
+        QTest::newRow("sentinel") << QStringLiteral("!!!!unsetGuard") << QStringLiteral("!!!!unsetGuard");
+    }
+    void lockRule()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, expected);
+        GlobalsGuard guard;
+        MessageRecorder messages;
+        ConfigHome home;
+        home.write(LegacyFileName, legacyWith({{3, line.toLatin1()}}));
+        orvantor::setDefaultPreferences();
+        QVERIFY(orvantor::loadLegacyPreferences());
+        QCOMPARE(Globals::prefPrefPass, expected);
+    }
+
+    // The earlier file's lock opens with its password after the migration,
+    // and the file written then holds only a hash of it.
+    void migratedLockStillOpens()
+    {
+        GlobalsGuard guard;
+        MessageRecorder messages;
+        ConfigHome home;
+        // "Tea Pot" as the earlier versions stored it: lead-in and codes only.
+        const QString line = lock::passwordLeadIn + QStringLiteral("54 65 61 20 50 6F 74 ");
+        home.write(LegacyFileName, legacyWith({{3, line.toLatin1()}}));
+        orvantor::loadPreferences();
+        QVERIFY(lock::isSet());
+        QVERIFY(lock::isHashRecord(Globals::prefPrefPass));
+        QVERIFY(lock::matches(QStringLiteral("tea pot")));
+        QVERIFY(!lock::matches(QStringLiteral("teapot")));
+        QByteArray stored;
+        for (const QByteArray &fileLine : home.read(PreferencesFileName).split('\r')) {
+            if (fileLine.startsWith("prefPrefPass="))
+                stored = QByteArray::fromBase64(fileLine.mid(13));
+        }
+        QVERIFY(stored.startsWith("$pbkdf2-sha256$"));
+    }
+
+    void shortFileAndOtherLineEnds_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("LF") << legacyWith({}, "\n");
+        QTest::newRow("CR LF") << legacyWith({}, "\r\n");
+    }
+    void shortFileAndOtherLineEnds()
+    {
+        QFETCH(QByteArray, content);
+        GlobalsGuard guard;
+        MessageRecorder messages;
+        ConfigHome home;
+        home.write(LegacyFileName, content);
+        orvantor::setDefaultPreferences();
+        QVERIFY(orvantor::loadLegacyPreferences());
+        QCOMPARE(Globals::c1number, 20);
+        QCOMPARE(Globals::c1includeElements, 80);
+        QCOMPARE(Globals::c6number, 12);
+        QCOMPARE(Globals::prefshowCurrentScore, false);
+    }
+
+    void fileEndingEarlyReadsEmptyLines()
+    {
+        GlobalsGuard guard;
+        MessageRecorder messages;
+        ConfigHome home;
+        home.write(LegacyFileName, "x\r1.0\r!!!!unsetGuard\r30\r");
+        orvantor::setDefaultPreferences();
+        QVERIFY(orvantor::loadLegacyPreferences());
+        QCOMPARE(Globals::c1number, 30);
+        QCOMPARE(Globals::c1format, 0);
+        QCOMPARE(Globals::c2easySpell, false);
+        QCOMPARE(Globals::c6number, 10);
+        QVERIFY(Globals::c6EasyEq && Globals::c6MediumEq && Globals::c6WizardEq);
+        QCOMPARE(messages.texts, QStringList{ThankYou});
+    }
+
+    void noEarlierFileIsANewUser()
+    {
+        GlobalsGuard guard;
+        MessageRecorder messages;
+        ConfigHome home;
+        QVERIFY(!orvantor::loadLegacyPreferences());
+        QVERIFY(messages.texts.isEmpty());
+    }
+
+    void unreadableEarlierFile()
+    {
+        GlobalsGuard guard;
+        MessageRecorder messages;
+        ConfigHome home;
+        QVERIFY(QDir().mkpath(home.file(LegacyFileName)));
+        orvantor::loadPreferences();
+        QCOMPARE(messages.texts,
+                 QStringList{failureText(QStringLiteral(
+                     "Sorry, an error occured while loading the legacy preferences file (Error #8L). "))});
+        QVERIFY(Globals::isNewUser);
+        QCOMPARE(home.read(PreferencesFileName), fixtureBytes("storage_default_preferences.txt"));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestLegacyPreferences)
+#include "tst_legacypreferences.moc"

@@ -1,0 +1,278 @@
+#include "StorageTestHelpers.h"
+
+#include "app/ScoreFile.h"
+#include "data/Globals.h"
+#include "platform/FileTypes.h"
+
+#include <QDateTime>
+#include <QLocale>
+#include <QtTest>
+
+using namespace TestSupport;
+
+namespace {
+
+const QByteArray Header = "Orvantor's Challege Score File.  Do not edit.\r";
+const QString Lozenge = QStringLiteral("\u25CA");
+
+const QString LargeFileWarning = QStringLiteral(
+    "The score file is getting very large.  Have your teacher remove some of the scores.\n\n"
+    "Scores will not be lost with a large score file, but some parts of the program may perform "
+    "slowly.");
+
+QByteArray records(int first, int last)
+{
+    QByteArray out;
+    for (int i = first; i <= last; ++i)
+        out += QByteArray::number(i) + "\xD7" "Ann\xD7" "1\xD7" "1/2/06 9:00 AM\xD7" "8/10\xD7" "95000\r";
+    return out;
+}
+
+// The date and time texts a record written now may carry (the minute may
+// turn while the test runs).
+QStringList dateTimesAround(const QDateTime &before, const QDateTime &after)
+{
+    const QLocale locale;
+    QStringList texts;
+    for (const QDateTime &t : {before, after})
+        texts << locale.toString(t.date(), QLocale::ShortFormat) + QLatin1Char(' ')
+                     + locale.toString(t.time(), QLocale::ShortFormat);
+    return texts;
+}
+
+QByteArray lastLine(const QByteArray &file)
+{
+    QList<QByteArray> lines = file.split('\r');
+    lines.removeLast();
+    return lines.last();
+}
+
+} // namespace
+
+class TestScoreFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        Globals::resetToInitialState();
+        Globals::specialChar = Lozenge;
+        orvantor::resetScoreLoadFailureNotice();
+    }
+    void cleanup() { Globals::resetToInitialState(); }
+
+    void missingFileIsCreatedWithItsHeader()
+    {
+        MessageRecorder messages;
+        ConfigHome home;
+        Globals::lastScoreIndex = 5;
+        Globals::scoreFile << QStringLiteral("stale");
+        orvantor::loadScores();
+        QCOMPARE(home.read(ScoreFileName), Header);
+        QCOMPARE(Globals::scoreFile, QStringList{QString()});
+        QCOMPARE(Globals::lastScoreIndex, 5);
+        QVERIFY(messages.texts.isEmpty());
+        if (auto codes = FileTypes::typeAndCreator(home.file(ScoreFileName)))
+            QCOMPARE(*codes, FileTypes::Preferences);
+    }
+
+    void headerOnlyFileHasNoRecord()
+    {
+        ConfigHome home;
+        home.write(ScoreFileName, Header);
+        Globals::lastScoreIndex = 5;
+        orvantor::loadScores();
+        QCOMPARE(Globals::scoreFile.size(), 1);
+        QCOMPARE(Globals::lastScoreIndex, 0);
+    }
+
+    void recordsLoadInFileOrder()
+    {
+        ConfigHome home;
+        // The first line is skipped whatever it holds; an empty line is a line.
+        home.write(ScoreFileName, "not the header\r" + records(1, 57) + "\r");
+        orvantor::loadScores();
+        QCOMPARE(Globals::scoreFile.size(), 59);
+        QVERIFY(Globals::scoreFile[1].startsWith(QStringLiteral("1") + Lozenge + QStringLiteral("Ann")));
+        QVERIFY(Globals::scoreFile[57].startsWith(QStringLiteral("57") + Lozenge));
+        QVERIFY(Globals::scoreFile[58].isEmpty());
+        QCOMPARE(Globals::lastScoreIndex, 57);
+    }
+
+    void macRomanIsDecoded()
+    {
+        ConfigHome home;
+        home.write(ScoreFileName, fixtureBytes("storage_scores_damaged.txt"));
+        orvantor::loadScores();
+        QCOMPARE(Globals::scoreFile.size(), 5);
+        QCOMPARE(Globals::scoreFile[2].section(Lozenge, 1, 1), QStringLiteral("Ren\u00E9"));
+        // A line that is no record is kept as it is.
+        QCOMPARE(Globals::scoreFile[4], QStringLiteral("\u00E9") + Lozenge + QStringLiteral("garbled"));
+    }
+
+    // The record of the Part's example: Ann, Scribe, 8 of 10, 95 seconds,
+    // after record 57.
+    void recordBytes()
+    {
+        MessageRecorder messages;
+        ConfigHome home;
+        home.write(ScoreFileName, Header + records(1, 57));
+        orvantor::loadScores();
+        Globals::userName = QStringLiteral("Ann");
+        const QDateTime before = QDateTime::currentDateTime();
+        orvantor::recordScore(1, 8, 10, 95000.0);
+        const QDateTime after = QDateTime::currentDateTime();
+
+        const QByteArray file = home.read(ScoreFileName);
+        QVERIFY(file.startsWith(Header + records(1, 57)));
+        QVERIFY(file.endsWith('\r'));
+        const QByteArray line = lastLine(file);
+        QCOMPARE(line.count('\xD7'), 5);
+        const QList<QByteArray> fields = line.split('\xD7');
+        QCOMPARE(fields[0], QByteArray("58"));
+        QCOMPARE(fields[1], QByteArray("Ann"));
+        QCOMPARE(fields[2], QByteArray("1"));
+        QVERIFY2(dateTimesAround(before, after).contains(QString::fromLatin1(fields[3])), fields[3]);
+        QCOMPARE(fields[4], QByteArray("8/10"));
+        QCOMPARE(fields[5], QByteArray("95000"));
+
+        QVERIFY(Globals::storedScore);
+        QCOMPARE(Globals::scoreFile.size(), 59);
+        QCOMPARE(Globals::lastScoreIndex, 58);
+        QVERIFY(messages.texts.isEmpty());
+    }
+
+    void firstRecordCreatesTheFile()
+    {
+        ConfigHome home;
+        orvantor::recordScore(7, 3, 5, 12000.0);
+        const QByteArray file = home.read(ScoreFileName);
+        QVERIFY(file.startsWith(Header + "1\xD7" "Anonymous\xD7" "7\xD7"));
+        QVERIFY(file.endsWith("\xD7" "3/5\xD7" "12000\r"));
+        QCOMPARE(file.count('\r'), 2);
+        QCOMPARE(Globals::lastScoreIndex, 1);
+    }
+
+    void oneRecordPerQuiz()
+    {
+        ConfigHome home;
+        orvantor::recordScore(2, 1, 5, 5000.0);
+        orvantor::recordScore(2, 1, 5, 5000.0);
+        QCOMPARE(home.read(ScoreFileName).count('\r'), 2);
+        Globals::storedScore = false; // Try Again
+        orvantor::recordScore(2, 4, 5, 7000.0);
+        QCOMPARE(home.read(ScoreFileName).count('\r'), 3);
+        QCOMPARE(Globals::lastScoreIndex, 2);
+    }
+
+    void longQuizTimeHasNoExponent()
+    {
+        ConfigHome home;
+        orvantor::recordScore(3, 10, 10, 12345000.0);
+        QVERIFY(home.read(ScoreFileName).endsWith("\xD7" "12345000\r"));
+    }
+
+    void namesAsRecorded_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QByteArray>("field");
+        QTest::newRow("empty") << QString() << QByteArray("Anonymous");
+        QTest::newRow("blanks stay") << QStringLiteral("   ") << QByteArray("   ");
+        QTest::newRow("line ends and tabs go")
+            << QStringLiteral("An\rn\n B\tC\u0001\u007F\u0085") << QByteArray("Ann BC");
+        QTest::newRow("separator goes") << QStringLiteral("A\u25CAB") << QByteArray("AB");
+        QTest::newRow("only control characters") << QStringLiteral("\r\n\t") << QByteArray("Anonymous");
+        QTest::newRow("Mac Roman letters") << QStringLiteral("Zo\u00EB \u00C5") << QByteArray("Zo\x91 \x81");
+        QTest::newRow("beyond Mac Roman") << QStringLiteral("Li \u4E2D") << QByteArray("Li ?");
+    }
+    void namesAsRecorded()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QByteArray, field);
+        ConfigHome home;
+        Globals::userName = typed;
+        orvantor::recordScore(1, 1, 5, 1000.0);
+        const QByteArray line = lastLine(home.read(ScoreFileName));
+        QCOMPARE(line.count('\xD7'), 5);
+        QCOMPARE(line.split('\xD7')[1], field);
+    }
+
+    // The next index follows the largest one in the file, so a damaged
+    // last line cannot make two records share an index.
+    void nextIndexAfterDamagedLines_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("expectedLast");
+        QTest::newRow("damaged last line") << fixtureBytes("storage_scores_damaged.txt") << 3;
+        QTest::newRow("indexes out of order") << Header + records(1, 2) + records(9, 9) + records(4, 4) << 9;
+        QTest::newRow("last record deleted") << Header + records(1, 56) << 56;
+        QTest::newRow("only garbage") << Header + "abc\r\r" << 0;
+    }
+    void nextIndexAfterDamagedLines()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(int, expectedLast);
+        ConfigHome home;
+        home.write(ScoreFileName, content);
+        orvantor::loadScores();
+        QCOMPARE(Globals::lastScoreIndex, expectedLast);
+        orvantor::recordScore(1, 5, 10, 60000.0);
+        QVERIFY(lastLine(home.read(ScoreFileName)).startsWith(QByteArray::number(expectedLast + 1) + '\xD7'));
+    }
+
+    void largeFileWarnsOncePerRun()
+    {
+        MessageRecorder messages;
+        ConfigHome home;
+        home.write(ScoreFileName, Header + records(1, 9000));
+        orvantor::loadScores();
+        QCOMPARE(Globals::scoreFile.size(), 9001);
+        QVERIFY(messages.texts.isEmpty());
+
+        orvantor::recordScore(1, 1, 5, 1000.0); // the 9001st record
+        QCOMPARE(Globals::scoreFile.size(), 9002);
+        QCOMPARE(messages.texts, QStringList{LargeFileWarning});
+        QVERIFY(Globals::fileFilledReminder);
+
+        orvantor::loadScores();
+        QCOMPARE(messages.texts.size(), 1);
+
+        Globals::fileFilledReminder = false; // the next run
+        orvantor::loadScores();
+        QCOMPARE(messages.texts, QStringList({LargeFileWarning, LargeFileWarning}));
+    }
+
+    void failedAppendLeavesTheFileAlone()
+    {
+        MessageRecorder messages;
+        ConfigHome home;
+        home.write(ScoreFileName, Header + records(1, 3));
+        orvantor::loadScores();
+        {
+            Immutable frozen(home.file(ScoreFileName));
+            if (!frozen.ok())
+                QSKIP("this file system cannot mark a file immutable");
+            orvantor::recordScore(1, 1, 5, 1000.0);
+        }
+        QCOMPARE(messages.texts.size(), 1);
+        QVERIFY(messages.texts.first().startsWith(QStringLiteral("Error #003:")));
+        QCOMPARE(home.read(ScoreFileName), Header + records(1, 3));
+        QCOMPARE(Globals::scoreFile.size(), 4);
+        QVERIFY(Globals::storedScore);
+    }
+
+    void writeErrorOnAFullDevice()
+    {
+        MessageRecorder messages;
+        ConfigHome home;
+        QDir().mkpath(home.folder());
+        QVERIFY(QFile::link(QStringLiteral("/dev/full"), home.file(ScoreFileName)));
+        orvantor::recordScore(1, 1, 5, 1000.0);
+        QCOMPARE(messages.texts.size(), 1);
+        QVERIFY(messages.texts.first().startsWith(QStringLiteral("Error #003:")));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestScoreFile)
+#include "tst_scorefile.moc"
