@@ -2,7 +2,10 @@
 // keystroke in the start window's name field does.
 #include "data/Globals.h"
 #include "ui/start/RecentHighScores.h"
+#include "ui/start/gui/StartWindow.h"
 
+#include <QApplication>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -47,9 +50,34 @@ void typedName(benchmark::State &state)
     }
 }
 
+// The whole refresh of the shown window: heading, build and the eleven rows.
+void startWindowRefresh(benchmark::State &state)
+{
+    loadScoreLines(int(state.range(0)));
+    StartWindow *window = startWindow();
+    Globals::userName = QStringLiteral("de");
+    for (auto _ : state)
+        window->displayTop10();
+    Globals::userName.clear();
+}
+
 } // namespace
 
 BENCHMARK(everyone)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(typedName)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(startWindowRefresh)->Arg(10000)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The start window reads the score file when it comes to the front:
+    // keep it away from the user's own.
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

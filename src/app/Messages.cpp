@@ -16,11 +16,6 @@ void setHandler(Handler handler)
     current() = std::move(handler);
 }
 
-Handler handler()
-{
-    return current();
-}
-
 void show(const QString &text)
 {
     if (current())

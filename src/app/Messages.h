@@ -11,9 +11,6 @@ namespace Messages {
 using Handler = std::function<void(const QString &text)>;
 
 void setHandler(Handler handler);
-
-// The handler in place (empty when none).
-Handler handler();
 void show(const QString &text);
 
 } // namespace Messages
