@@ -1,4 +1,5 @@
 #include "app/gui/Application.h"
+#include "quiz/ScoreRecorderDefault.h"
 
 #include <QApplication>
 
@@ -9,6 +10,8 @@ int main(int argc, char *argv[])
     // its last window closes (the start window hides during a quiz).
     app.setQuitOnLastWindowClosed(false);
     orvantor::installMessageBoxes();
+    // Finished quizzes record their scores in the score file.
+    quiz::installScoreFileRecorder();
     if (!orvantor::startUp())
         return 0;
     return app.exec();

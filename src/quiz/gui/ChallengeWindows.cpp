@@ -1,7 +1,10 @@
 #include "quiz/gui/ChallengeWindows.h"
 
+#include "app/gui/Pictures.h"
+#include "app/gui/Windows.h"
 #include "challenges/scribe/gui/C1Window.h"
 #include "quiz/gui/QuizWindow.h"
+#include "ui/start/gui/StartWindow.h"
 
 bool isChallengeNumber(int challengeNumber)
 {
@@ -29,11 +32,27 @@ QuizWindow *challengeWindow(int challengeNumber)
     }
 }
 
-const QPixmap *resultsPicture(int)
+const QPixmap *resultsPicture(int challengeNumber)
 {
-    return nullptr;
+    switch (challengeNumber) {
+    case 1:
+        return Pictures::Scribescore();
+    case 2:
+        return Pictures::Apprenticescore();
+    case 3:
+        return Pictures::Orvantor2score();
+    case 5:
+        return Pictures::Journeymanscore();
+    case 6:
+        return Pictures::Apothecaryscore();
+    case 7:
+        return Pictures::smithyscore();
+    default:
+        return nullptr;
+    }
 }
 
 void showStartWindow()
 {
+    Windows::show(startWindow());
 }

@@ -1,5 +1,6 @@
 #include "quiz/gui/QuizResultsWindow.h"
 
+#include "app/gui/Menu.h"
 #include "quiz/gui/BackdropWindow.h"
 #include "quiz/gui/ChallengeWindows.h"
 #include "quiz/gui/QuizWindow.h"
@@ -53,6 +54,8 @@ QuizResultsWindow::QuizResultsWindow(int challengeNumber)
     setWindowTitle(QStringLiteral("Results"));
 
     results_ = new quiz::QuizResults(challengeNumber, this);
+    // The menu bar stays while the results are in front.
+    Menu::attachTo(this);
 
     // The Scribe's window is one pixel narrower, with everything in it one
     // pixel further left; the Scribe's and the Blacksmith's buttons sit two

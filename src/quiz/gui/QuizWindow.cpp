@@ -5,6 +5,7 @@
 #include "quiz/gui/QuitWatch.h"
 
 #include <QAction>
+#include <QMenuBar>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHash>
@@ -117,15 +118,8 @@ QuizWindow::QuizWindow(std::unique_ptr<quiz::QuizChallenge> challenge, QLineEdit
             &QuizWindow::showAnnouncement);
     connect(engine_, &quiz::QuizEngine::resultsRequested, this, &QuizWindow::showResults);
 
-    // Stop Quiz Now, while this window is the active one. A window
-    // shortcut keeps working while the menu bar is hidden.
-    stopQuizNowAction_ = new QAction(QStringLiteral("&Stop Quiz Now"), this);
-    stopQuizNowAction_->setObjectName(QStringLiteral("QuizStopQuizNow"));
-    stopQuizNowAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Period));
-    stopQuizNowAction_->setShortcutContext(Qt::WindowShortcut);
-    stopQuizNowAction_->setEnabled(false);
-    addAction(stopQuizNowAction_);
-    connect(stopQuizNowAction_, &QAction::triggered, this, &QuizWindow::stopQuizNow);
+    // The shared menu bar; its shortcuts work while the bar is hidden.
+    Menu::attachTo(this);
 
     openWindows().insert(challengeNumber_, this);
     QuitWatch::watch();
@@ -182,12 +176,21 @@ void QuizWindow::changeEvent(QEvent *event)
         return;
     if (isActiveWindow()) {
         wasActive_ = true;
-    } else if (wasActive_) {
-        // Another window (the results, a message, another program) came to
-        // the front: the clocks stop.
-        wasActive_ = false;
-        engine_->deactivate();
+        return;
     }
+    if (!wasActive_)
+        return;
+    // A window that was hidden as this one came up (the start window) can
+    // receive a late activation from the window system; a hidden window is
+    // not in front of anything, so the quiz window takes the front back.
+    if (QWidget *active = QApplication::activeWindow(); active && !active->isVisible()) {
+        activateWindow();
+        return;
+    }
+    // Another window (the results, a message, another program) came to the
+    // front: the clocks stop.
+    wasActive_ = false;
+    engine_->deactivate();
 }
 
 void QuizWindow::closeEvent(QCloseEvent *event)
@@ -225,6 +228,26 @@ void QuizWindow::stopQuizNow()
     engine_->stopQuizNow();
 }
 
+QAction *QuizWindow::stopQuizNowAction()
+{
+    return Menu::item(QStringLiteral("QuizStopQuizNow"));
+}
+
+void QuizWindow::enableMenuItems()
+{
+    // Not while the announcement holds the quiz, nor once the results show.
+    if (engine_->canStopQuiz())
+        Menu::enable(QStringLiteral("QuizStopQuizNow"));
+}
+
+bool QuizWindow::menuAction(const QString &itemName)
+{
+    if (itemName != QLatin1String("QuizStopQuizNow"))
+        return false;
+    stopQuizNow();
+    return true;
+}
+
 void QuizWindow::setMenuBarVisible(bool visible)
 {
     menuBarVisible_ = visible;
@@ -233,8 +256,7 @@ void QuizWindow::setMenuBarVisible(bool visible)
 
 void QuizWindow::applyMenuBarVisible(bool visible)
 {
-    if (QWidget *bar = menuWidget())
-        bar->setVisible(visible);
+    Menu::setMenuBarVisible(this, visible);
 }
 
 void QuizWindow::render()
@@ -264,8 +286,6 @@ void QuizWindow::render()
 
     answerButton_->setText(e.answerButtonCaption());
     answerButton_->setVisible(e.isAnswerButtonVisible());
-
-    stopQuizNowAction_->setEnabled(e.canStopQuiz());
 
     renderChallenge();
 }

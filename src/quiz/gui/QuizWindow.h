@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/gui/Menu.h"
 #include "quiz/QuizChallenge.h"
 #include "quiz/QuizEngine.h"
 
@@ -22,12 +23,16 @@ class CorrectWindow;
 // explanation label, the question and quiz timers, Stop Quiz Now, the
 // "Correct!" announcement and the way to the results window.
 //
+// The window has its own menu bar from the shared menu; it enables and
+// handles Quiz > Stop Quiz Now (Ctrl+period, which works with the bar
+// hidden too) while its quiz can be stopped.
+//
 // A challenge window derives from it, hands it its challenge and its answer
 // entry, places the common controls and adds its own (see C1Window). The
 // quiz starts when the window is first shown, since every window instance
 // runs exactly one quiz. The engine decides everything; the window forwards
 // the user's actions and timer ticks and re-renders on every change.
-class QuizWindow : public QMainWindow
+class QuizWindow : public QMainWindow, public MenuClient
 {
     Q_OBJECT
 
@@ -55,8 +60,8 @@ public:
     QPushButton *answerButton() const { return answerButton_; }
     QTimer *questionTimer() { return &questionTimer_; }
     QTimer *quizTimer() { return &quizTimer_; }
-    // The Stop Quiz Now command of this window (Ctrl+period).
-    QAction *stopQuizNowAction() const { return stopQuizNowAction_; }
+    // The menu's Stop Quiz Now command (Ctrl+period).
+    static QAction *stopQuizNowAction();
     // The "Correct!" announcement while one shows over this window.
     CorrectWindow *announcement() const;
 
@@ -70,6 +75,9 @@ public:
 
     // The open window of a challenge number, nullptr when none is open.
     static QuizWindow *openWindow(int challengeNumber);
+
+    void enableMenuItems() override;
+    bool menuAction(const QString &itemName) override;
 
 protected:
     // The window's own controls follow the engine's state.
@@ -105,7 +113,6 @@ private:
     QLabel *soFarField_ = nullptr;
     QLabel *explanationLabel_ = nullptr;
     QPushButton *answerButton_ = nullptr;
-    QAction *stopQuizNowAction_ = nullptr;
     QTimer questionTimer_;
     QTimer quizTimer_;
     QPointer<CorrectWindow> announcement_;

@@ -6,6 +6,22 @@
 
 #include <QtTest>
 
+namespace {
+
+// Deletes every window that is left (their menus go with them).
+void deleteWindows()
+{
+    QList<QPointer<QWidget>> windows;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->windowType() == Qt::Window)
+            windows.append(w);
+    }
+    for (const QPointer<QWidget> &w : windows)
+        delete w.data();
+}
+
+} // namespace
+
 // Quitting the program in the middle of a quiz, or with its results up,
 // ends the program: the quiz windows do not turn the quit into a stop of
 // the quiz or a way back to the menu.
@@ -52,8 +68,7 @@ private slots:
     }
     void cleanup()
     {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            delete w;
+        deleteWindows();
         quiz::setScoreRecorder({});
         Globals::resetToInitialState();
     }
@@ -71,7 +86,6 @@ private slots:
 
     void quitWithTheResultsUp()
     {
-        QWidget start; // stands for the start window: "Menu" would show it
         c1Window()->stopQuizNow();
         QVERIFY(QuizResultsWindow::openWindow(1));
         QCOMPARE(records, 1);

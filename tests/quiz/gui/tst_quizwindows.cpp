@@ -28,6 +28,18 @@ void fillElements()
     }
 }
 
+// Deletes every window that is left (their menus go with them).
+void deleteWindows()
+{
+    QList<QPointer<QWidget>> windows;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->windowType() == Qt::Window)
+            windows.append(w);
+    }
+    for (const QPointer<QWidget> &w : windows)
+        delete w.data();
+}
+
 void closeEverything()
 {
     for (QWidget *w : QApplication::topLevelWidgets()) {
@@ -36,8 +48,7 @@ void closeEverything()
     }
     for (QWidget *w : QApplication::topLevelWidgets())
         w->close();
-    for (QWidget *w : QApplication::topLevelWidgets())
-        delete w;
+    deleteWindows();
 }
 
 // A widget's place in its window's content, whatever its parent.

@@ -1,13 +1,14 @@
 #include "challenges/scribe/gui/C1Window.h"
 
 #include "challenges/scribe/ScribeChallenge.h"
+#include "ui/start/gui/SelectEditField.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 
-C1Window::C1Window() : QuizWindow(std::make_unique<ScribeChallenge>(), new QLineEdit)
+C1Window::C1Window() : QuizWindow(std::make_unique<ScribeChallenge>(), new SelectEditField)
 {
     scribe_ = static_cast<ScribeChallenge *>(&challenge());
     setObjectName(QStringLiteral("c1Window"));

@@ -1,6 +1,10 @@
 #include "ui/start/gui/ChallengeLaunch.h"
 
+#include "app/gui/Windows.h"
+#include "challenges/scribe/gui/C1Window.h"
 #include "data/Globals.h"
+#include "quiz/gui/BackdropWindow.h"
+#include "quiz/gui/QuizWindow.h"
 #include "ui/start/gui/StartWindow.h"
 
 #include <QMessageBox>
@@ -23,14 +27,50 @@ bool warnNoName()
     return box.clickedButton() != no;
 }
 
-// The challenge windows come with the quiz; until then a start asks its
-// question and goes no further.
+namespace {
+
+// Closes the naming reference window when it is open; no other window.
+void closeNamingWindows()
+{
+    const QList<QWidget *> windows = Windows::openWindows();
+    for (QWidget *window : windows) {
+        if (window->inherits("NamingWindow"))
+            window->close();
+    }
+}
+
+// Starts a challenge: the backdrop first when the interface is blocked,
+// then the challenge window (made now, so its quiz begins) in front of it
+// with its menu bar hidden while blocked; the start window steps aside, and
+// the new quiz's score is not yet recorded.
+void launch(QuizWindow *(*challengeWindow)())
+{
+    QuizWindow *window = nullptr;
+    if (Globals::prefBlockInterface) {
+        Windows::show(backdropWindow());
+        window = challengeWindow();
+        window->setMenuBarVisible(false);
+    } else {
+        window = challengeWindow();
+        window->setMenuBarVisible(true);
+    }
+    Windows::show(window);
+    closeNamingWindows();
+    startWindow()->hide();
+    Globals::storedScore = false;
+}
+
+} // namespace
+
 void startScribe()
 {
     if (!warnNoName())
         return;
+    launch([]() -> QuizWindow * { return c1Window(); });
 }
 
+// The other challenges' windows come later; until then their starts ask
+// their question and go no further.
 void startBlackSmith()
 {
     if (!warnNoName())

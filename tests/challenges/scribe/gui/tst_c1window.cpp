@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "app/gui/Menu.h"
 #include "challenges/scribe/ScribeChallenge.h"
 #include "challenges/scribe/gui/C1Window.h"
 #include "app/ScoreFile.h"
@@ -61,6 +62,18 @@ QStringList scoreRecords()
     return lines;
 }
 
+// Deletes every window that is left (their menus go with them).
+void deleteWindows()
+{
+    QList<QPointer<QWidget>> windows;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->windowType() == Qt::Window)
+            windows.append(w);
+    }
+    for (const QPointer<QWidget> &w : windows)
+        delete w.data();
+}
+
 void closeEverything()
 {
     const QWidgetList windows = QApplication::topLevelWidgets();
@@ -70,8 +83,7 @@ void closeEverything()
     }
     for (QWidget *w : QApplication::topLevelWidgets())
         w->close();
-    for (QWidget *w : QApplication::topLevelWidgets())
-        delete w;
+    deleteWindows();
 }
 
 } // namespace
@@ -150,7 +162,7 @@ private slots:
         QCOMPARE(window->soFarField()->font().pixelSize(), 12);
         QCOMPARE(window->windowModality(), Qt::ApplicationModal);
         QVERIFY(!(window->windowFlags() & Qt::WindowCloseButtonHint));
-        QCOMPARE(window->stopQuizNowAction()->shortcut(),
+        QCOMPARE(QuizWindow::stopQuizNowAction()->shortcut(),
                  QKeySequence(Qt::CTRL | Qt::Key_Period));
     }
 
@@ -218,7 +230,8 @@ private slots:
         QVERIFY(window->quizTimer()->isActive());
         QCOMPARE(window->questionTimer()->interval(), 1000);
         QCOMPARE(window->quizTimer()->interval(), 1000);
-        QVERIFY(window->stopQuizNowAction()->isEnabled());
+        Menu::update();
+        QVERIFY(QuizWindow::stopQuizNowAction()->isEnabled());
 
         // Right, in any letter case: "Correct!" shows inside the window and
         // holds the quiz; the window stays active and its clock runs.
@@ -244,6 +257,8 @@ private slots:
         QTest::keyClick(window, Qt::Key_Period, Qt::ControlModifier);
         QVERIFY(!QuizResultsWindow::openWindow(1));
         QCOMPARE(window->engine().phase(), QuizEngine::Phase::Announcing);
+        Menu::update();
+        QVERIFY(!QuizWindow::stopQuizNowAction()->isEnabled());
         finishAnnouncement();
 
         // Second question: helium, scored.
@@ -312,7 +327,8 @@ private slots:
         QCOMPARE(results->timeElapsedField()->text(), QStringLiteral("Total time: 3 seconds."));
         QVERIFY(!window->questionTimer()->isActive());
         QVERIFY(!window->quizTimer()->isActive());
-        QVERIFY(!window->stopQuizNowAction()->isEnabled());
+        Menu::update();
+        QVERIFY(!QuizWindow::stopQuizNowAction()->isEnabled());
         QVERIFY(Globals::storedScore);
         QStringList lines = scoreRecords();
         QCOMPARE(lines.size(), 1);
