@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "app/gui/Pictures.h"
 #include "challenges/scribe/ScribeChallenge.h"
 #include "challenges/scribe/gui/C1Window.h"
 #include "quiz/ScoreRecorder.h"
@@ -9,6 +10,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
@@ -181,6 +183,37 @@ private slots:
         QCOMPARE(results->timeElapsedField()->text(),
                  QStringLiteral("Total time: 1 hour,2 minutes and 5 seconds."));
         QCOMPARE(recordCount, 1);
+    }
+
+    // Each results window shows its challenge's picture from the store.
+    void resultsPictures_data()
+    {
+        QTest::addColumn<int>("challenge");
+        QTest::addColumn<void *>("picture");
+        QTest::newRow("c1") << 1 << (void *)Pictures::Scribescore();
+        QTest::newRow("c2") << 2 << (void *)Pictures::Apprenticescore();
+        QTest::newRow("c3") << 3 << (void *)Pictures::Orvantor2score();
+        QTest::newRow("c5") << 5 << (void *)Pictures::Journeymanscore();
+        QTest::newRow("c6") << 6 << (void *)Pictures::Apothecaryscore();
+        QTest::newRow("c7") << 7 << (void *)Pictures::smithyscore();
+    }
+    void resultsPictures()
+    {
+        QFETCH(int, challenge);
+        QFETCH(void *, picture);
+        QVERIFY(picture);
+        const auto *expected = static_cast<const QPixmap *>(picture);
+        QuizResultsWindow *results = showResultsWindow(challenge);
+        auto *canvas = qobject_cast<QLabel *>(results->Canvas1());
+        QVERIFY(canvas);
+        QCOMPARE(canvas->pixmap().cacheKey(), expected->cacheKey());
+        // The picture shows beside the labels, which paint their own
+        // background over it.
+        const QImage shown = results->centralWidget()->grab().toImage();
+        const QImage source = expected->toImage();
+        const int canvasLeft = challenge == 1 ? -1 : 0;
+        QCOMPARE(shown.pixelColor(5, 100), source.pixelColor(5 - canvasLeft, 100));
+        QVERIFY(results->StaticText1()->autoFillBackground());
     }
 
     void resultsHeadingWithAName()
@@ -401,6 +434,34 @@ private slots:
             QCOMPARE(Globals::scoreC1, question + 1);
         }
         QCOMPARE(window->scribe().correctAnswer(), QStringLiteral("X2"));
+    }
+
+    // While "Correct!" shows, the menu bar follows the blocking
+    // preference; afterwards the window's own setting is back.
+    void announcementAndTheMenuBar_data()
+    {
+        QTest::addColumn<bool>("block");
+        QTest::addColumn<bool>("windowBar");
+        QTest::newRow("blocking, bar shown") << true << true;
+        QTest::newRow("blocking, bar hidden") << true << false;
+        QTest::newRow("not blocking, bar shown") << false << true;
+    }
+    void announcementAndTheMenuBar()
+    {
+        QFETCH(bool, block);
+        QFETCH(bool, windowBar);
+        Globals::prefBlockInterface = block;
+        C1Window *window = c1Window();
+        window->setMenuBarVisible(windowBar);
+        QCOMPARE(window->menuBar()->isVisible(), windowBar);
+        QTest::keyClicks(window->responseField(), window->scribe().correctAnswer());
+        QTest::keyClick(window->responseField(), Qt::Key_Return);
+        QVERIFY(window->announcement());
+        QCOMPARE(window->menuBar()->isVisible(), !block);
+        window->announcement()->Timer1()->start(0);
+        QTRY_VERIFY(!window->announcement());
+        QCOMPARE(window->menuBar()->isVisible(), windowBar);
+        QCOMPARE(window->canvas()->size(), QSize(625, 460));
     }
 
     void noAnnouncementWhenSwitchedOff()
