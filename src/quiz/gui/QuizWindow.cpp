@@ -5,7 +5,6 @@
 #include "quiz/gui/QuitWatch.h"
 
 #include <QAction>
-#include <QMenuBar>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHash>
@@ -130,8 +129,8 @@ QuizWindow::~QuizWindow()
     auto it = openWindows().find(challengeNumber_);
     if (it != openWindows().end() && (it->isNull() || it->data() == this))
         openWindows().erase(it);
-    // The engine is a child and goes with the window; it must not outlive
-    // the challenge it runs.
+    // The engine refers to the challenge, which goes before the window's
+    // children do: the engine goes first.
     delete engine_;
     engine_ = nullptr;
 }

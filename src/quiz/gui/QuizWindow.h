@@ -27,11 +27,25 @@ class CorrectWindow;
 // handles Quiz > Stop Quiz Now (Ctrl+period, which works with the bar
 // hidden too) while its quiz can be stopped.
 //
-// A challenge window derives from it, hands it its challenge and its answer
-// entry, places the common controls and adds its own (see C1Window). The
-// quiz starts when the window is first shown, since every window instance
-// runs exactly one quiz. The engine decides everything; the window forwards
-// the user's actions and timer ticks and re-renders on every change.
+// Building a challenge window on it (see C1Window):
+//   - derive, and pass the constructor the challenge (a quiz::QuizChallenge)
+//     and the answer entry: a SelectEditField for typed answers, a plain
+//     QLineEdit that the window hides for answers given otherwise;
+//   - give canvas() the window's content size (setFixedSize) and place the
+//     common controls and your own on it, place() setting the pixel font;
+//   - show your own controls' state in renderChallenge(), which runs after
+//     every change of the engine; choice buttons call engine().choose(),
+//     and controls that take the answer follow engine().isEntryEnabled()
+//     and isEntryMarked();
+//   - add an accessor that returns the open window or makes one
+//     (QuizWindow::openWindow(number), else new + show), and a case for it
+//     in challengeWindow() (ChallengeWindows.cpp) and in the starter.
+//
+// The quiz starts when the window is first shown, since every window
+// instance runs exactly one quiz. The engine decides everything; the window
+// forwards the user's actions and timer ticks and re-renders on every
+// change. A close from the window manager acts as Stop Quiz Now; the window
+// closes once its results window closes it (or when the program quits).
 class QuizWindow : public QMainWindow, public MenuClient
 {
     Q_OBJECT
