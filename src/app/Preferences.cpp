@@ -401,15 +401,8 @@ void loadPreferences()
         return;
     }
 
-    QFile file(path);
     QByteArray bytes;
-    bool readOk = file.open(QIODevice::ReadOnly);
-    if (readOk) {
-        bytes = file.readAll();
-        readOk = file.error() == QFileDevice::NoError;
-        file.close();
-    }
-    if (!readOk) {
+    if (!readWholeFile(path, &bytes)) {
         // The file is there but unreadable: the defaults hold for this run
         // and the file is left as it is for the user to sort out.
         Messages::show(loadFailureMessage());
@@ -428,15 +421,8 @@ bool loadLegacyPreferences()
     if (!QFileInfo::exists(path))
         return false;
 
-    QFile file(path);
     QByteArray bytes;
-    bool readOk = file.open(QIODevice::ReadOnly);
-    if (readOk) {
-        bytes = file.readAll();
-        readOk = file.error() == QFileDevice::NoError;
-        file.close();
-    }
-    if (!readOk) {
+    if (!readWholeFile(path, &bytes)) {
         Messages::show(legacyFailureMessage());
         return false;
     }

@@ -157,15 +157,8 @@ void loadScores()
         return;
     }
 
-    QFile file(path);
     QByteArray bytes;
-    bool readOk = file.open(QIODevice::ReadOnly);
-    if (readOk) {
-        bytes = file.readAll();
-        readOk = file.error() == QFileDevice::NoError;
-        file.close();
-    }
-    if (!readOk) {
+    if (!readWholeFile(path, &bytes)) {
         showLoadFailure();
         return;
     }

@@ -1,5 +1,7 @@
 #include "app/StorageCommon.h"
 
+#include <QFile>
+
 #include <limits>
 
 namespace orvantor {
@@ -49,6 +51,19 @@ QList<QByteArrayView> splitAtCR(QByteArrayView bytes)
         start = end + 1;
     }
     return lines;
+}
+
+} // namespace orvantor
+
+namespace orvantor {
+
+bool readWholeFile(const QString &path, QByteArray *bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    *bytes = file.readAll();
+    return file.error() == QFileDevice::NoError;
 }
 
 } // namespace orvantor

@@ -19,6 +19,9 @@ QString storageFailureMessage(const QString &firstText);
 // number beyond the 32-bit range gives the nearer end of that range.
 int leadingInteger(QStringView text);
 
+// Reads the whole file into bytes; false when it cannot be opened or read.
+bool readWholeFile(const QString &path, QByteArray *bytes);
+
 // The lines of a file's bytes, cut at every CR. A CR at the very end closes
 // the last line and starts no further one; an empty file has no line.
 QList<QByteArrayView> splitAtCR(QByteArrayView bytes);

@@ -1,5 +1,6 @@
 #include "challenges/blacksmith/IonLookup.h"
 
+#include "app/Preferences.h"
 #include "data/Globals.h"
 
 namespace blacksmith {
@@ -42,43 +43,13 @@ QString britishTranslate(const QString &text)
 
 const QString &defaultPosIons()
 {
-    static const QString list = QStringList{
-        QStringLiteral("aluminum"),      QStringLiteral("ammonium"),
-        QStringLiteral("calcium"),       QStringLiteral("cesium"),
-        QStringLiteral("chromium (II)"), QStringLiteral("chromium (III)"),
-        QStringLiteral("cobalt (II)"),   QStringLiteral("cobalt (III)"),
-        QStringLiteral("copper (I)"),    QStringLiteral("copper (II)"),
-        QStringLiteral("iron (II)"),     QStringLiteral("iron (III)"),
-        QStringLiteral("lead (II)"),     QStringLiteral("lead (IV)"),
-        QStringLiteral("lithium"),       QStringLiteral("magnesium"),
-        QStringLiteral("mercury (I)"),   QStringLiteral("mercury (II)"),
-        QStringLiteral("nickel (II)"),   QStringLiteral("nickel (III)"),
-        QStringLiteral("potassium"),     QStringLiteral("silver"),
-        QStringLiteral("sodium"),        QStringLiteral("strontium"),
-        QStringLiteral("tin (II)"),      QStringLiteral("tin (IV)"),
-        QStringLiteral("zinc"),
-    }.join(QLatin1Char('\t'));
+    static const QString list = orvantor::defaultPositiveIons();
     return list;
 }
 
 const QString &defaultNegIons()
 {
-    static const QString list = QStringList{
-        QStringLiteral("acetate"),      QStringLiteral("bromide"),
-        QStringLiteral("carbonate"),    QStringLiteral("chlorate"),
-        QStringLiteral("chloride"),     QStringLiteral("chromate"),
-        QStringLiteral("dichromate"),   QStringLiteral("fluoride"),
-        QStringLiteral("hydride"),      QStringLiteral("hypochlorite"),
-        QStringLiteral("hydrogen carbonate"), QStringLiteral("hydrogen sulfate"),
-        QStringLiteral("hydroxide"),    QStringLiteral("iodate"),
-        QStringLiteral("iodide"),       QStringLiteral("nitrate"),
-        QStringLiteral("nitrite"),      QStringLiteral("oxide"),
-        QStringLiteral("perchlorate"),  QStringLiteral("periodate"),
-        QStringLiteral("permanganate"), QStringLiteral("phosphate"),
-        QStringLiteral("phosphite"),    QStringLiteral("silicate"),
-        QStringLiteral("sulfate"),      QStringLiteral("sulfide"),
-        QStringLiteral("sulfite"),
-    }.join(QLatin1Char('\t'));
+    static const QString list = orvantor::defaultNegativeIons();
     return list;
 }
 
