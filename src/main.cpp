@@ -1,12 +1,15 @@
+#include "app/gui/Application.h"
+
 #include <QApplication>
-#include <QMainWindow>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Orvantor's Challenge™"));
-    window.resize(640, 480);
-    window.show();
+    // The program ends when the start window closes or on Quit, not when
+    // its last window closes (the start window hides during a quiz).
+    app.setQuitOnLastWindowClosed(false);
+    orvantor::installMessageBoxes();
+    if (!orvantor::startUp())
+        return 0;
     return app.exec();
 }

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+// The maker's pages and the test for a network connection that comes before
+// opening them.
+namespace connectivity {
+
+inline const QString HomePage = QStringLiteral("https://vantorel.example/");
+inline const QString DownloadsPage = QStringLiteral("https://vantorel.example/downloads/");
+
+inline const QString NoConnectionWebsite =
+    QStringLiteral("You need to be connected to the internet to visit Vantorel' website.");
+inline const QString NoConnectionUpdates =
+    QStringLiteral("You need to be connected to the internet to check for updates.");
+
+// What the test needs to know of one network interface.
+struct Interface
+{
+    bool up = false;
+    bool running = false;
+    bool loopback = false;
+    int addressCount = 0;
+};
+
+// True when some interface that is up, running and not the loopback has an
+// address: the machine has a network connection.
+bool hasNetworkAddress(const QList<Interface> &interfaces);
+
+} // namespace connectivity

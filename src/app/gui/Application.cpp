@@ -1,0 +1,200 @@
+#include "app/gui/Application.h"
+
+#include "app/CompanionLauncher.h"
+#include "app/Messages.h"
+#include "app/Preferences.h"
+#include "app/gui/Pictures.h"
+#include "app/gui/Windows.h"
+#include "data/Globals.h"
+#include "ui/reference/AboutTexts.h"
+#include "ui/reference/gui/AboutDialog.h"
+#include "ui/reference/gui/HelpWindow.h"
+#include "ui/start/gui/PictureControls.h"
+#include "ui/start/gui/StartWindow.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QNetworkInterface>
+#include <QUrl>
+
+namespace orvantor {
+namespace {
+
+const char *const ApplicationItems[] = {
+    "AppleAboutOrvantorsChallenge", "EditOrvantorsChallengePreferences",
+    "EditOrvantorsChallengeScores", "ReferenceGoToPeriodicTable",
+    "ReferenceNamingIons",          "HelpOrvantorsChallengeHelp",
+    "HelpVisitVantorelWebsite",     "HelpCheckForUpdates",
+};
+
+QList<connectivity::Interface> systemInterfaces()
+{
+    QList<connectivity::Interface> result;
+    const QList<QNetworkInterface> all = QNetworkInterface::allInterfaces();
+    for (const QNetworkInterface &n : all) {
+        connectivity::Interface i;
+        const auto flags = n.flags();
+        i.up = flags.testFlag(QNetworkInterface::IsUp);
+        i.running = flags.testFlag(QNetworkInterface::IsRunning);
+        i.loopback = flags.testFlag(QNetworkInterface::IsLoopBack);
+        i.addressCount = int(n.addressEntries().size());
+        result.append(i);
+    }
+    return result;
+}
+
+} // namespace
+
+Application::Application() : QObject(qApp)
+{
+    keyboardModifiers = [] { return QGuiApplication::queryKeyboardModifiers(); };
+    networkInterfaces = systemInterfaces;
+}
+
+void Application::addMenuHandlers()
+{
+    handlers_.insert(QStringLiteral("EditOrvantorsChallengePreferences"),
+                     &Application::EditOrvantorsChallengePreferences_Action);
+    handlers_.insert(QStringLiteral("AppleAboutOrvantorsChallenge"),
+                     &Application::AppleAboutOrvantorsChallenge_Action);
+    handlers_.insert(QStringLiteral("ReferenceGoToPeriodicTable"),
+                     &Application::ReferenceGoToPeriodicTable_Action);
+    handlers_.insert(QStringLiteral("ReferenceNamingIons"), &Application::ReferenceNamingIons_Action);
+    handlers_.insert(QStringLiteral("HelpOrvantorsChallengeHelp"),
+                     &Application::HelpOrvantorsChallengeHelp_Action);
+    handlers_.insert(QStringLiteral("EditOrvantorsChallengeScores"),
+                     &Application::EditOrvantorsChallengeScores_Action);
+    handlers_.insert(QStringLiteral("HelpVisitVantorelWebsite"),
+                     &Application::HelpVisitVantorelWebsite_Action);
+    handlers_.insert(QStringLiteral("HelpCheckForUpdates"), &Application::HelpCheckForUpdates_Action);
+}
+
+void Application::SpecialTextSetup()
+{
+    Globals::specialChar = QString(QChar(0x25CA));
+}
+
+void Application::enableMenuItems()
+{
+    for (const char *name : ApplicationItems)
+        Menu::enable(QString::fromLatin1(name));
+}
+
+bool Application::menuAction(const QString &itemName)
+{
+    const auto handler = handlers_.value(itemName, nullptr);
+    if (!handler)
+        return false;
+    (this->*handler)();
+    return true;
+}
+
+// The preferences, scores and naming windows come with their own parts of
+// the program; until then these commands open nothing.
+bool Application::EditOrvantorsChallengePreferences_Action()
+{
+    return false;
+}
+
+bool Application::EditOrvantorsChallengeScores_Action()
+{
+    return false;
+}
+
+bool Application::ReferenceNamingIons_Action()
+{
+    return false;
+}
+
+bool Application::AppleAboutOrvantorsChallenge_Action()
+{
+    const Qt::KeyboardModifiers held = keyboardModifiers();
+    if (held & Qt::ControlModifier)
+        aboutDialog()->StaticText3()->setText(about::HiddenText);
+    if (held & Qt::AltModifier)
+        aboutDialog()->StaticText3()->setText(about::HiddenText);
+    Windows::show(aboutDialog());
+    return false;
+}
+
+bool Application::ReferenceGoToPeriodicTable_Action()
+{
+    launchPeriodicTable();
+    return false;
+}
+
+bool Application::HelpOrvantorsChallengeHelp_Action()
+{
+    Windows::show(helpWindow());
+    return false;
+}
+
+bool Application::HelpVisitVantorelWebsite_Action()
+{
+    return openPage(connectivity::HomePage, connectivity::NoConnectionWebsite);
+}
+
+bool Application::HelpCheckForUpdates_Action()
+{
+    return openPage(connectivity::DownloadsPage, connectivity::NoConnectionUpdates);
+}
+
+bool Application::openPage(const QString &address, const QString &noConnectionText)
+{
+    if (!connectivity::hasNetworkAddress(networkInterfaces()))
+        Messages::show(noConnectionText);
+    else
+        QDesktopServices::openUrl(QUrl(address));
+    return false;
+}
+
+Application &App()
+{
+    static QPointer<Application> app;
+    if (!app) {
+        app = new Application;
+        Menu::setApplicationClient(app.data());
+    }
+    return *app;
+}
+
+void maskIcon()
+{
+    const QPixmap *logo = Pictures::vantorelLogo();
+    const QPixmap *mask = Pictures::vantorelLogoMask();
+    if (!logo || !mask)
+        return;
+    startWindow()->aboutButtonCanvas()->setBackdrop(Pictures::masked(logo, mask));
+}
+
+void launchPeriodicTable()
+{
+    companion::Environment env;
+    env.alternateKeyDown = [] { return bool(App().keyboardModifiers() & Qt::AltModifier); };
+    env.chooseFile = []() -> std::optional<QString> {
+        const QString chosen = QFileDialog::getOpenFileName(
+            QApplication::activeWindow(), QString(), QString(),
+            companion::FileTypeName + QStringLiteral(" (*)"), nullptr,
+            QFileDialog::DontResolveSymlinks);
+        if (chosen.isEmpty())
+            return std::nullopt;
+        return chosen;
+    };
+    env.savePreferences = [] { savePreferences(); };
+    companion::launchPeriodicTable(env);
+}
+
+void installMessageBoxes()
+{
+    Messages::setHandler([](const QString &text) {
+        QMessageBox box(QApplication::activeWindow());
+        box.setText(text);
+        box.setStandardButtons(QMessageBox::Ok);
+        box.exec();
+    });
+}
+
+} // namespace orvantor

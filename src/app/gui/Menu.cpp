@@ -1,0 +1,338 @@
+#include "app/gui/Menu.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QEvent>
+#include <QHash>
+#include <QLineEdit>
+#include <QList>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QSet>
+#include <QTextEdit>
+
+namespace Menu {
+namespace {
+
+struct ItemEntry
+{
+    const char *name;
+    const char *caption; // "-" makes a separator
+    const char *shortcut;
+};
+
+struct MenuEntry
+{
+    const char *name;
+    const char *caption;
+    QList<ItemEntry> items;
+};
+
+// The five menus, left to right, with their items top to bottom.
+const QList<MenuEntry> &menuTable()
+{
+    static const QList<MenuEntry> table = {
+        {"UntitledMenu8", "&File",
+         {{"FileCloseWindow", "&Close Window", "Ctrl+W"},
+          {"UntitledMenu9", "-", ""},
+          {"FileQuit", "Quit Orvantor's Challenge", "Ctrl+Q"}}},
+        {"UntitledMenu5", "&Edit",
+         {{"EditUndo", "&Undo", "Ctrl+Z"},
+          {"UntitledMenu7", "-", ""},
+          {"EditCut", "Cu&t", "Ctrl+X"},
+          {"EditCopy", "&Copy", "Ctrl+C"},
+          {"EditPaste", "&Paste", "Ctrl+V"},
+          {"EditClear", "C&lear", ""},
+          {"EditSelectAll", "Select &All", "Ctrl+A"},
+          {"UntitledMenu6", "-", ""},
+          {"EditOrvantorsChallengeScores", "View &Scores...", "Ctrl+S"},
+          {"EditOrvantorsChallengePreferences", "P&references...", "Ctrl+,"}}},
+        {"UntitledMenu3", "&Quiz",
+         {{"QuizScribesChallenge", "Scribe's Challenge", "Ctrl+1"},
+          {"QuizBlacksmithsChallenge", "Blacksmith's Challenge", "Ctrl+2"},
+          {"QuizApprenticesChallenge", "Apprentice's Challenge", "Ctrl+3"},
+          {"QuizApothecarysChallenge", "Apothecary's Challenge", "Ctrl+4"},
+          {"QuizJourneymansChallenge", "Journeyman's Challenge", "Ctrl+5"},
+          {"QuizOrvantorsChallenge", "Orvantor's Challenge", "Ctrl+6"},
+          {"UntitledMenu4", "-", ""},
+          {"QuizStopQuizNow", "&Stop Quiz Now", "Ctrl+."}}},
+        {"UntitledMenu2", "&Reference",
+         {{"ReferenceGoToPeriodicTable", "&Quorvelantrixa...", "Ctrl+T"},
+          {"ReferenceNamingIons", "&Naming...", "Ctrl+N"}}},
+        {"UntitledMenu0", "&Help",
+         {{"HelpOrvantorsChallengeHelp", "Orvantor's Challenge &Help...", "Ctrl+?"},
+          {"UntitledMenu1", "-", ""},
+          {"HelpVisitVantorelWebsite", "&Visit Vantorel' Website...", ""},
+          {"HelpCheckForUpdates", "&Check For Updates...", ""},
+          {"AppleAboutOrvantorsChallenge", "&About Orvantor's Challenge...", ""}}},
+    };
+    return table;
+}
+
+// Items the running program enables by itself; all others start disabled at
+// every update.
+bool autoEnables(const QString &name)
+{
+    return name == QLatin1String("FileQuit");
+}
+
+class MenuState : public QObject
+{
+public:
+    MenuState() : QObject(qApp)
+    {
+        for (const MenuEntry &menu : menuTable()) {
+            auto *title = new QAction(QString::fromUtf8(menu.caption), this);
+            title->setObjectName(QString::fromLatin1(menu.name));
+            actions.insert(title->objectName(), title);
+            titles.insert(title->objectName());
+            order.append(title->objectName());
+            for (const ItemEntry &entry : menu.items) {
+                auto *action = new QAction(this);
+                const QString name = QString::fromLatin1(entry.name);
+                action->setObjectName(name);
+                if (QByteArray(entry.caption) == "-") {
+                    action->setSeparator(true);
+                } else {
+                    action->setText(QString::fromUtf8(entry.caption));
+                    action->setMenuRole(QAction::NoRole);
+                    QList<QKeySequence> keys;
+                    if (*entry.shortcut)
+                        keys << QKeySequence(QString::fromLatin1(entry.shortcut));
+                    if (name == QLatin1String("HelpOrvantorsChallengeHelp"))
+                        keys << QKeySequence(Qt::Key_F1);
+                    action->setShortcuts(keys);
+                    QObject::connect(action, &QAction::triggered, this,
+                                     [name] { dispatch(name); });
+                }
+                actions.insert(name, action);
+                order.append(name);
+            }
+        }
+        QObject::connect(qApp, &QApplication::focusChanged, this, [] { update(); });
+        qApp->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::ShortcutOverride: // before a key is matched against the shortcuts
+        case QEvent::WindowActivate:
+            update();
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+    QHash<QString, QAction *> actions;
+    QStringList order;
+    QSet<QString> titles; // menu titles: never enabled or disabled
+    MenuClient *applicationClient = nullptr;
+    bool updating = false;
+};
+
+MenuState &state()
+{
+    static QPointer<MenuState> instance;
+    if (!instance)
+        instance = new MenuState;
+    return *instance;
+}
+
+MenuClient *applicationClient()
+{
+    return state().applicationClient;
+}
+
+QWidget *focusedControl()
+{
+    QWidget *active = QApplication::activeWindow();
+    QWidget *focus = QApplication::focusWidget();
+    if (!active || !focus || focus->window() != active)
+        return nullptr;
+    return focus;
+}
+
+// ---- The platform's own text commands -------------------------------------
+
+bool clipboardHasText()
+{
+    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+    return data && data->hasText();
+}
+
+void enableTextCommands(QWidget *focus)
+{
+    auto set = [](const char *name, bool on) {
+        if (on)
+            enable(QString::fromLatin1(name));
+    };
+    if (auto *line = qobject_cast<QLineEdit *>(focus)) {
+        const bool editable = !line->isReadOnly();
+        const bool selected = line->hasSelectedText();
+        const bool plain = line->echoMode() == QLineEdit::Normal;
+        set("EditUndo", editable && line->isUndoAvailable());
+        set("EditCut", editable && selected && plain);
+        set("EditCopy", selected && plain);
+        set("EditPaste", editable && clipboardHasText());
+        set("EditClear", editable && selected);
+    } else if (auto *text = qobject_cast<QTextEdit *>(focus)) {
+        const bool editable = !text->isReadOnly();
+        const bool selected = text->textCursor().hasSelection();
+        set("EditUndo", editable && text->document()->isUndoAvailable());
+        set("EditCut", editable && selected);
+        set("EditCopy", selected);
+        set("EditPaste", editable && text->canPaste());
+        set("EditClear", editable && selected);
+    } else if (auto *plain = qobject_cast<QPlainTextEdit *>(focus)) {
+        const bool editable = !plain->isReadOnly();
+        const bool selected = plain->textCursor().hasSelection();
+        set("EditUndo", editable && plain->document()->isUndoAvailable());
+        set("EditCut", editable && selected);
+        set("EditCopy", selected);
+        set("EditPaste", editable && plain->canPaste());
+        set("EditClear", editable && selected);
+    }
+}
+
+bool runTextCommand(QWidget *focus, const QString &name)
+{
+    if (auto *line = qobject_cast<QLineEdit *>(focus)) {
+        if (name == QLatin1String("EditUndo"))
+            line->undo();
+        else if (name == QLatin1String("EditCut"))
+            line->cut();
+        else if (name == QLatin1String("EditCopy"))
+            line->copy();
+        else if (name == QLatin1String("EditPaste"))
+            line->paste();
+        else if (name == QLatin1String("EditClear"))
+            line->del();
+        else
+            return false;
+        return true;
+    }
+    auto run = [&name](auto *edit) {
+        if (name == QLatin1String("EditUndo"))
+            edit->undo();
+        else if (name == QLatin1String("EditCut"))
+            edit->cut();
+        else if (name == QLatin1String("EditCopy"))
+            edit->copy();
+        else if (name == QLatin1String("EditPaste"))
+            edit->paste();
+        else if (name == QLatin1String("EditClear"))
+            edit->textCursor().removeSelectedText();
+        else
+            return false;
+        return true;
+    };
+    if (auto *text = qobject_cast<QTextEdit *>(focus))
+        return run(text);
+    if (auto *plain = qobject_cast<QPlainTextEdit *>(focus))
+        return run(plain);
+    return false;
+}
+
+} // namespace
+
+QAction *item(const QString &name)
+{
+    return state().actions.value(name, nullptr);
+}
+
+void enable(const QString &name)
+{
+    if (QAction *action = item(name))
+        action->setEnabled(true);
+}
+
+QStringList itemNames()
+{
+    return state().order;
+}
+
+void attachTo(QMainWindow *window)
+{
+    MenuState &s = state();
+    auto *bar = new QMenuBar(window);
+    for (const MenuEntry &menuEntry : menuTable()) {
+        auto *menu = bar->addMenu(s.actions.value(QString::fromLatin1(menuEntry.name))->text());
+        menu->setObjectName(QString::fromLatin1(menuEntry.name));
+        for (const ItemEntry &itemEntry : menuEntry.items) {
+            QAction *action = s.actions.value(QString::fromLatin1(itemEntry.name));
+            menu->addAction(action);
+            if (!action->isSeparator())
+                window->addAction(action);
+        }
+        QObject::connect(menu, &QMenu::aboutToShow, menu, [] { update(); });
+    }
+    window->setMenuBar(bar);
+}
+
+void setMenuBarVisible(QMainWindow *window, bool visible)
+{
+    if (window && window->menuBar())
+        window->menuBar()->setVisible(visible);
+}
+
+void setApplicationClient(MenuClient *client)
+{
+    state().applicationClient = client;
+}
+
+void update()
+{
+    MenuState &s = state();
+    if (s.updating)
+        return;
+    s.updating = true;
+    for (auto it = s.actions.cbegin(); it != s.actions.cend(); ++it) {
+        QAction *action = it.value();
+        if (action->isSeparator() || s.titles.contains(it.key()))
+            continue;
+        action->setEnabled(autoEnables(it.key()));
+    }
+    if (MenuClient *app = applicationClient())
+        app->enableMenuItems();
+    QWidget *active = QApplication::activeWindow();
+    if (auto *window = dynamic_cast<MenuClient *>(active))
+        window->enableMenuItems();
+    QWidget *focus = focusedControl();
+    if (focus && focus != active) {
+        if (auto *control = dynamic_cast<MenuClient *>(focus))
+            control->enableMenuItems();
+        enableTextCommands(focus);
+    }
+    s.updating = false;
+}
+
+bool dispatch(const QString &name)
+{
+    QWidget *active = QApplication::activeWindow();
+    QWidget *focus = focusedControl();
+    if (focus && focus != active) {
+        if (auto *control = dynamic_cast<MenuClient *>(focus); control && control->menuAction(name))
+            return true;
+        if (runTextCommand(focus, name))
+            return true;
+    }
+    if (auto *window = dynamic_cast<MenuClient *>(active); window && window->menuAction(name))
+        return true;
+    if (MenuClient *app = applicationClient(); app && app->menuAction(name))
+        return true;
+    if (name == QLatin1String("FileQuit")) {
+        QCoreApplication::quit();
+        return true;
+    }
+    return false;
+}
+
+} // namespace Menu

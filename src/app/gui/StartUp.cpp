@@ -1,0 +1,48 @@
+#include "app/Preferences.h"
+#include "app/VantorelBasics.h"
+#include "app/gui/Application.h"
+#include "app/gui/Windows.h"
+#include "data/British.h"
+#include "data/DataLoader.h"
+#include "data/Globals.h"
+#include "ui/reference/gui/HelpWindow.h"
+#include "ui/start/gui/StartWindow.h"
+
+namespace orvantor {
+
+bool Application::open()
+{
+    SpecialTextSetup();
+    if (VantorelBasics::checkOSversion())
+        return false;
+    Globals::isNewUser = false;
+    Globals::globalRandom = std::make_unique<SystemRandom>();
+    british::britishBuildTranslationTable();
+    loadPreferences();
+    loadDataSets();
+    if (Globals::prefLastVersion != RunningVersion) {
+        Globals::globalOpenToLicense = true;
+        Windows::show(helpWindow());
+    }
+    Globals::fileFilledReminder = false;
+    Globals::previousQEasy = QList<int>{0};
+    Globals::previousQMedium = QList<int>{0};
+    Globals::previousQWizard = QList<int>{0};
+    return true;
+}
+
+bool startUp()
+{
+    Application &app = App();
+    app.addMenuHandlers();
+    // The start window is shown at once, but its first activation waits for
+    // the opening steps.
+    StartWindow::holdActivations(true);
+    startWindow();
+    if (!app.open())
+        return false;
+    StartWindow::holdActivations(false);
+    return true;
+}
+
+} // namespace orvantor

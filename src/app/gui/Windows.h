@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+// Every window class has a single implicit instance, reached through an
+// accessor named after the window and created on first reference:
+//
+//     HelpWindow *helpWindow()
+//     {
+//         static QPointer<HelpWindow> instance;
+//         return Windows::instance(instance);
+//     }
+//
+// The first call creates the window and shows it (a window is visible when
+// created, so creating it opens it); later calls return the same window and
+// leave it as it is. A window that closes is destroyed (it sets
+// Qt::WA_DeleteOnClose), the QPointer goes null, and the next reference
+// creates a fresh one whose opening runs again. Windows::show brings an
+// existing window to the front (the framework's Show).
+namespace Windows {
+
+// Shows the window, or brings it to the front when it is open.
+void show(QWidget *window);
+
+template <class W>
+W *instance(QPointer<W> &slot)
+{
+    if (!slot) {
+        slot = new W;
+        slot->show();
+    }
+    return slot.data();
+}
+
+// The application's windows and dialogs, shown or hidden (not menus or
+// tool tips).
+QList<QWidget *> openWindows();
+
+} // namespace Windows

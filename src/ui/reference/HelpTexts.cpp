@@ -1,0 +1,233 @@
+#include "ui/reference/HelpTexts.h"
+
+namespace help {
+
+QStringList tabCaptions()
+{
+    return {QStringLiteral("Introduction"), QStringLiteral("Setup"), QStringLiteral("Use"),
+            QStringLiteral("History, Credits"), QStringLiteral("License")};
+}
+
+QString introduction()
+{
+    return QStringLiteral(
+        "Orvantor's Challenge is general chemistry quiz software. It is divided into six "
+        "quizzes, or \"challenges\":\n"
+        "\n"
+        "• The Scribe's Challenge teaches element symbols and names.\n"
+        "• The Blacksmith's Challenge teaches ion symbols, names and charges.\n"
+        "• The Apprentice's Challenge teaches compound names and formulas.\n"
+        "• The Journeyman's Challenge teaches electron configurations of the elements.\n"
+        "• The Apothecary's Challenge teaches balancing chemical equations.\n"
+        "• The Orvantor's Challenge asks thought-provoking questions about the periodic "
+        "table, in three difficulty levels: Easy, Medium and Wizard.\n"
+        "\n"
+        "Each challenge can be customized: you choose which elements or compounds appear, "
+        "how many questions make up a challenge, the time limit for each question, the "
+        "number of guesses allowed and the difficulty levels. For naming compounds, the "
+        "easy-spelling pop-up menus let students pick the parts of a name instead of "
+        "typing them.\n"
+        "\n"
+        "Scores are recorded for each challenge. The recent high scores are listed on the "
+        "main screen, and a fuller overview of all scores is available as well. Each score "
+        "holds the student's name, the date and time, the score, the percentage, the "
+        "challenge and the time taken.\n"
+        "\n"
+        "Orvantor's Challenge is designed to be used alongside Quorvelantrixa, Vantorel' "
+        "periodic table application.");
+}
+
+QString setup()
+{
+    return QStringLiteral(
+        "Installation\n"
+        "\n"
+        "Unpack the archive you downloaded (double-click it in your file manager). Move the "
+        "Orvantor's Challenge folder into the Applications folder of your home folder, then "
+        "open that folder and double-click the Orvantor's Challenge program.\n"
+        "\n"
+        "Preferences\n"
+        "\n"
+        "The preferences window (Preferences... in the Edit menu) is the recommended first "
+        "stop. Its upper part has a tab for each challenge. Its lower part holds the general "
+        "settings: the time allowed for each question, the number of guesses, and whether "
+        "the right answer is always shown after a miss. Note that a question only scores "
+        "when it is answered correctly at the first try, whatever the guess limit. If you "
+        "switch off both the time limit and the guess limit, the student has to find the "
+        "right answer before going on.\n"
+        "\n"
+        "The last two check boxes ask for a name before a quiz starts and block the rest of "
+        "the screen while a quiz runs.\n"
+        "\n"
+        "\"Use Defaults\" resets every preference. \"Lock Preferences & Scores\" locks the "
+        "preferences and scores windows with a password, and \"Unlock Preferences & "
+        "Scores\" removes the lock. Cancel throws your changes away and Save keeps them; "
+        "locking and unlocking take effect at once, whatever you do afterwards.\n"
+        "\n"
+        "Linking Quorvelantrixa\n"
+        "\n"
+        "The first time you launch Quorvelantrixa from the Reference menu or from the button "
+        "on the main screen, Orvantor's Challenge asks you where the application is. It "
+        "remembers the place from then on.");
+}
+
+QString use()
+{
+    return QStringLiteral(
+        "Taking the Orvantor's Challenge™\n"
+        "\n"
+        "Type your name on the main screen (without a name, scores are credited to "
+        "\"Anonymous\") and click one of the six large challenge buttons.\n"
+        "\n"
+        "The Scribe's Challenge: name the element whose symbol is shown, or give the symbol "
+        "of the element that is named.\n"
+        "\n"
+        "The Blacksmith's Challenge: name the ion whose formula is shown, or write the "
+        "formula and charge of the ion that is named. Older, pre-IUPAC names can be "
+        "included, and the preferences choose which ions appear.\n"
+        "\n"
+        "The Apprentice's Challenge: name the compound whose formula is shown, or write the "
+        "formula of the compound that is named. The preferences choose the kinds of formula "
+        "(ionic compounds, covalent compounds, acids) and whether old or common names are "
+        "used. The \"Easy Spelling Lists\" pop-up menus help with long names.\n"
+        "\n"
+        "The Apothecary's Challenge: balance the equation by entering its coefficients. If "
+        "every coefficient of an equation is 1, just click \"Check\"; a blank coefficient "
+        "counts as 1. There are three difficulty levels.\n"
+        "\n"
+        "The Journeyman's Challenge: name the element that has the electron configuration "
+        "shown, or write the configuration of an element or of a single-atom ion. \"Show "
+        "Element On Small Table\" puts a dot on a small periodic table as a hint. The "
+        "heavier elements are hard!\n"
+        "\n"
+        "The Orvantor's Challenge: a multiple-choice periodic table quiz in three difficulty "
+        "levels.\n"
+        "\n"
+        "To stop a quiz early, choose \"Stop Quiz Now\" in the \"Quiz\" menu or press "
+        "Ctrl+period. The partial score is recorded against the full number of questions: "
+        "five right answers before stopping at question 6 of 10 give 5/10.\n"
+        "\n"
+        "At the end of a quiz a message shows the score; you can try again or return to the "
+        "main screen.\n"
+        "\n"
+        "The two reference buttons of the main screen open Quorvelantrixa, the periodic "
+        "table application (when it is present), and the naming reference with lists of "
+        "ions, ionic compounds, covalent compounds and acids.\n"
+        "\n"
+        "Viewing Scores\n"
+        "\n"
+        "The main screen lists the recent high scores of everyone, or only of the students "
+        "whose name contains the text you type, sorted by score and then by how recent "
+        "they are. Type \"anon\" to see the scores recorded as \"Anonymous\".\n"
+        "\n"
+        "\"View Scores...\" in the Edit menu opens the \"Scores Overview\" window, which can "
+        "be locked. It lists the name, challenge, date and time, score, percentage and time "
+        "taken of every score; click the \"Index\" column to sort it back into the order of "
+        "recording. Type some letters or pick a challenge to filter the list. \"Delete "
+        "Selected Score\" removes one score (there is no undo), \"Delete All Scores\" asks "
+        "first, and \"Export Score File...\" writes a tab-delimited text for spreadsheets.\n"
+        "\n"
+        "Questions and Answers\n"
+        "\n"
+        "Q: Can I add my own questions or data?\n"
+        "A: Not in this version.\n"
+        "\n"
+        "Q: What does \"The score file is getting full.  Have your teacher remove some of the "
+        "scores.\" mean?\n"
+        "A: The score file holds more than 9000 scores. The scores window can clear it; "
+        "export the file first to keep the old scores.\n"
+        "\n"
+        "Q: Why does a question repeat?\n"
+        "A: The preferences leave no other choice, for instance when a round asks for more "
+        "elements than are included.\n"
+        "\n"
+        "Q: I typed a number that is out of range in the preferences. What happens?\n"
+        "A: When you save, it is moved to the nearest allowed value and a small message "
+        "tells you so.\n"
+        "\n"
+        "Q: Typing a name on the main screen is slow. Why?\n"
+        "A: With a large score file on a slow computer the recent high scores take a while "
+        "to update. Deleting all scores helps.\n"
+        "\n"
+        "Q: How do I link Quorvelantrixa again?\n"
+        "A: Hold down the Alt key while you click the periodic table button.\n"
+        "\n"
+        "Q: Can I link another periodic table program?\n"
+        "A: No, only Quorvelantrixa can be linked.");
+}
+
+QString historyCredits()
+{
+    return QStringLiteral(
+        "Version History\n"
+        "\n"
+        "This list is incomplete.\n"
+        "\n"
+        "1.6.1 - March 2008\n"
+        "- Fixes to the Blacksmith's ion list.\n"
+        "- The recent high scores update faster while you type a name.\n"
+        "\n"
+        "1.6 - November 2007\n"
+        "- New Blacksmith's Challenge: ion symbols, names and charges.\n"
+        "- Ions can be chosen in the preferences.\n"
+        "\n"
+        "1.5 - May 2007\n"
+        "- British spelling of element and compound names.\n"
+        "- The preferences and scores can be locked with a password.\n"
+        "\n"
+        "1.4 - January 2007\n"
+        "- New Orvantor's Challenge Wizard level.\n"
+        "- Scores can be exported as tab-delimited text.\n"
+        "\n"
+        "1.3 - August 2006\n"
+        "- New Journeyman's Challenge: electron configurations.\n"
+        "\n"
+        "1.2 - March 2006\n"
+        "- New Apothecary's Challenge: balancing equations.\n"
+        "\n"
+        "1.1 - October 2005\n"
+        "- Time and guess limits.\n"
+        "- Recent high scores on the main screen.\n"
+        "\n"
+        "1.0 - May 2005\n"
+        "- First release: the Scribe's, Apprentice's and Orvantor's Challenges.\n"
+        "\n"
+        "Credits\n"
+        "\n"
+        "Orvantor's Challenge is made by Vantorel'. Thanks to the teachers and students who "
+        "tried it out and sent their suggestions.");
+}
+
+QString license()
+{
+    return QStringLiteral(
+        "License Agreement\n"
+        "\n"
+        "Please read this agreement before using Orvantor's Challenge. By using the "
+        "software you agree to its terms.\n"
+        "\n"
+        "1. Vantorel' grants you a non-exclusive license to install and use Orvantor's "
+        "Challenge on the computers of your home, classroom or school, for teaching and "
+        "learning.\n"
+        "\n"
+        "2. You may not sell, rent or lend the software, or distribute it in modified form. "
+        "You may give unmodified copies of the trial version to others.\n"
+        "\n"
+        "3. The software, its texts and its pictures remain the property of Vantorel'.\n"
+        "\n"
+        "4. The software is provided \"as is\", without warranty of any kind. Vantorel' is "
+        "not liable for any damage or loss of data arising from its use, even if advised of "
+        "the possibility of such damage.\n"
+        "\n"
+        "5. This license ends if you break any of its terms; you must then remove all copies "
+        "of the software.\n"
+        "\n"
+        "Questions about this agreement can be sent through https://vantorel.example/.");
+}
+
+QStringList texts()
+{
+    return {introduction(), setup(), use(), historyCredits(), license()};
+}
+
+} // namespace help

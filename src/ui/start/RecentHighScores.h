@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+// The start window's recent high scores: the eleven best score records of
+// Globals::scoreFile (from element 1), for everyone or for the records whose
+// name contains the typed name. Records rank by their score fraction (right
+// answers / questions); between equal fractions the later record comes first.
+class RecentHighScores
+{
+public:
+    static constexpr int SlotCount = 11;
+
+    // What an empty slot holds.
+    static inline const QString Placeholder = QStringLiteral("0.0");
+    static inline const QString HeadingStart = QStringLiteral("Recent high scores for ");
+    static inline const QString EveryoneHeading = QStringLiteral("Recent high scores for everyone:");
+
+    struct Row
+    {
+        QString name;
+        QString challenge;
+        QString date;
+        QString score;
+    };
+
+    RecentHighScores();
+
+    // The heading above the list for a typed name (everyone when empty).
+    static QString headingFor(const QString &userName);
+
+    // Field n (from 1) of a record, cut at the separator; empty when missing.
+    static QStringView field(QStringView line, QStringView separator, int n);
+
+    // The decimal number at the start of a text (blanks before it skipped),
+    // 0 when it begins with none.
+    static double numericValue(QStringView text);
+
+    // Right answers divided by questions (field 5, "8/10"); NaN for a line
+    // without a score, such as the placeholder.
+    static double scoreFraction(QStringView line, QStringView separator);
+
+    // The word of the "Challenge" column for a record's challenge field.
+    static QString challengeWord(QStringView challengeField);
+
+    // Refills the slots from Globals::scoreFile. The heading (as made by
+    // headingFor) carries the name filter.
+    void buildTopScoreList(const QString &heading);
+
+    // Puts one record with fraction f into place, pushing the last one out.
+    void topScore(const QString &line, double f);
+
+    // The eleven rows of the list, one per slot.
+    QList<Row> rows() const;
+
+    // Best first; Placeholder where empty.
+    QStringList top10;
+    // The fraction of the last slot: a record below it is not offered.
+    double bottomPercentage = 0.0;
+
+private:
+    // The fraction each slot was placed with (NaN while empty).
+    double slotFraction_[SlotCount];
+};

@@ -1,0 +1,350 @@
+#include "ui/start/gui/StartWindow.h"
+
+#include "app/ScoreFile.h"
+#include "app/gui/Application.h"
+#include "app/gui/Pictures.h"
+#include "app/gui/Windows.h"
+#include "data/Globals.h"
+#include "ui/reference/gui/AboutDialog.h"
+#include "ui/start/gui/ChallengeLaunch.h"
+#include "ui/start/gui/PictureControls.h"
+#include "ui/start/gui/SelectEditField.h"
+#include "ui/start/gui/ShadedListbox.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLayout>
+#include <QMessageBox>
+#include <QPointer>
+#include <QProgressBar>
+#include <QSignalBlocker>
+
+namespace {
+
+QPointer<StartWindow> &instanceSlot()
+{
+    static QPointer<StartWindow> slot;
+    return slot;
+}
+
+bool &activationsHeld()
+{
+    static bool held = false;
+    return held;
+}
+
+const QString SelectChallengeText = QStringLiteral("Select a challenge:");
+
+struct ChallengeInfo
+{
+    const char *hoverText;
+    const QPixmap *(*highlight)();
+    const QPixmap *(*label)();
+    int hoverNumber;
+    void (*starter)();
+    const char *menuItem;
+};
+
+// In the order of StartWindow::Challenge.
+const ChallengeInfo Challenges[] = {
+    {"Scribe's Challenge: Element Symbols and Names", Pictures::ScribeHilite,
+     Pictures::ScribeLabel, 1, startScribe, "QuizScribesChallenge"},
+    {"Blacksmith's Challenge: Ion Symbols and Names", Pictures::smithyhighlight,
+     Pictures::smithylabel, 7, startBlackSmith, "QuizBlacksmithsChallenge"},
+    {"Apprentice's Challenge: Formula Naming", Pictures::ApprenticeHilite,
+     Pictures::ApprenticeLabel, 2, startApprentice, "QuizApprenticesChallenge"},
+    {"Apothecary's Challenge: Balancing Equations", Pictures::ApothecaryHilite,
+     Pictures::ApothecaryLabel, 4, startApothecary, "QuizApothecarysChallenge"},
+    {"Journeyman's Challenge: Electron Configurations", Pictures::JourneymanHilite,
+     Pictures::JourneymanLabel, 3, startJourneyman, "QuizJourneymansChallenge"},
+    {"Orvantor's Challenge: Quorvelantrixa Quiz", Pictures::OrvantorHilite,
+     Pictures::OrvantorLabel, 5, startOrvantor, "QuizOrvantorsChallenge"},
+};
+
+QFont pixelFont(const QFont &base, int pixels)
+{
+    QFont font = base;
+    font.setPixelSize(pixels);
+    return font;
+}
+
+QLabel *makeLabel(QWidget *parent, const QString &text, const QRect &geometry, int pixels,
+                  Qt::Alignment alignment)
+{
+    auto *label = new QLabel(text, parent);
+    label->setGeometry(geometry);
+    label->setFont(pixelFont(label->font(), pixels));
+    label->setAlignment(alignment | Qt::AlignVCenter);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+} // namespace
+
+StartWindow::StartWindow()
+{
+    setAttribute(Qt::WA_QuitOnClose, false);
+    Menu::attachTo(this);
+    setWindowTitle(QStringLiteral("Orvantor's Challenge™"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint);
+
+    auto *content = new QWidget(this);
+    content->setFixedSize(772, 400);
+    setCentralWidget(content);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    typeNameStatic_ = makeLabel(content, QStringLiteral("Type your name:"), QRect(4, 16, 145, 20),
+                                14, Qt::AlignRight);
+
+    nameEntryField_ = new SelectEditField(content);
+    nameEntryField_->setGeometry(159, 14, 330, 22);
+    nameEntryField_->setFont(pixelFont(nameEntryField_->font(), 14));
+    connect(nameEntryField_, &QLineEdit::textChanged, this, [this] { nameEntryField_TextChange(); });
+
+    aboutButtonCanvas_ = new Canvas(content);
+    aboutButtonCanvas_->setGeometry(676, -3, 92, 70);
+    connect(aboutButtonCanvas_, &Canvas::mouseReleased, this,
+            [] { Windows::show(aboutDialog()); });
+
+    challengeSelectField_ =
+        makeLabel(content, SelectChallengeText, QRect(16, 45, 582, 20), 14, Qt::AlignLeft);
+
+    for (int c = 0; c < ChallengeCount; ++c) {
+        auto *button = new BevelButton(content);
+        button->setGeometry(14 + 126 * c, 70, 118, 101);
+        button->setPicture(Challenges[c].label());
+        connect(button, &BevelButton::mouseEntered, this, [this, c] { challengeMouseEnter(c); });
+        connect(button, &BevelButton::mouseExited, this, [this, c] { challengeMouseExit(c); });
+        connect(button, &QAbstractButton::clicked, this, [this, c] { challengeAction(c); });
+        buttons_[c] = button;
+    }
+
+    topScoreStatic_ = makeLabel(content, RecentHighScores::EveryoneHeading, QRect(16, 189, 450, 20),
+                                14, Qt::AlignLeft);
+
+    progressBar1_ = new QProgressBar(content);
+    progressBar1_->setGeometry(544, 193, 83, 12);
+    progressBar1_->setRange(0, 0);
+    progressBar1_->setTextVisible(false);
+    progressBar1_->hide();
+
+    refStaticText_ =
+        makeLabel(content, QStringLiteral("References:"), QRect(646, 189, 115, 20), 14, Qt::AlignLeft);
+
+    listBox1_ = new ShadedListbox(content);
+    listBox1_->setGeometry(14, 214, 618, 172);
+    listBox1_->setFont(pixelFont(listBox1_->font(), 11));
+    listBox1_->header()->setFont(listBox1_->font());
+    listBox1_->setColumnCount(4);
+    listBox1_->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("Challenge"),
+                                QStringLiteral("Date"), QStringLiteral("Score")});
+    listBox1_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    listBox1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    listBox1_->setColumnFractions({0.35, 0.25, 0.25, 0.15});
+    listBox1_->header()->setSectionsMovable(false);
+    listBox1_->header()->setSectionsClickable(false);
+    listBox1_->header()->setDefaultAlignment(Qt::AlignCenter);
+    // Eleven rows and the heading fill the list's height without scrolling.
+    const int headerHeight = listBox1_->header()->sizeHint().height();
+    listBox1_->setRowHeight((172 - 2 * listBox1_->frameWidth() - headerHeight)
+                            / RecentHighScores::SlotCount);
+    for (int i = 0; i < RecentHighScores::SlotCount; ++i)
+        new QTreeWidgetItem(listBox1_, {QString::number(i + 1)});
+
+    bevelPTRef_ = new BevelButton(content);
+    bevelPTRef_->setGeometry(644, 222, 118, 92);
+    bevelPTRef_->setPicture(Pictures::PeriodicTableLink());
+    bevelPTRef_->setPictureOffset(0, 5);
+    connect(bevelPTRef_, &QAbstractButton::clicked, this, [] { orvantor::launchPeriodicTable(); });
+
+    bevelNamingRef_ = new BevelButton(content);
+    bevelNamingRef_->setGeometry(644, 321, 118, 60);
+    bevelNamingRef_->setPicture(Pictures::namingLink());
+    // The naming reference window comes with the reference windows.
+
+    staticText1_ = makeLabel(content, QStringLiteral("1.6.1"), QRect(742, 0, 100, 20), 11,
+                             Qt::AlignLeft);
+}
+
+void StartWindow::nameEntryField_TextChange()
+{
+    const QString &separator = Globals::specialChar;
+    QString text = nameEntryField_->text();
+    if (!separator.isEmpty() && text.contains(separator)) {
+        const int at = nameEntryField_->hasSelectedText() ? nameEntryField_->selectionStart()
+                                                          : nameEntryField_->cursorPosition();
+        text.remove(separator);
+        {
+            const QSignalBlocker blocker(nameEntryField_);
+            nameEntryField_->setText(text);
+        }
+        nameEntryField_->setCursorPosition(qMin<int>(at, text.size()));
+    }
+    Globals::userName = text;
+    if (lastSearchName.compare(Globals::userName, Qt::CaseInsensitive) != 0) {
+        lastSearchName = Globals::userName;
+        displayTop10();
+    }
+}
+
+void StartWindow::challengeMouseEnter(int challenge)
+{
+    const ChallengeInfo &info = Challenges[challenge];
+    challengeSelectField_->setText(QString::fromUtf8(info.hoverText));
+    buttons_[challenge]->setPicture(info.highlight());
+    cleanUpOtherIcons(info.hoverNumber);
+}
+
+void StartWindow::challengeMouseExit(int challenge)
+{
+    challengeSelectField_->setText(SelectChallengeText);
+    buttons_[challenge]->setPicture(Challenges[challenge].label());
+}
+
+void StartWindow::challengeAction(int challenge)
+{
+    Challenges[challenge].starter();
+}
+
+void StartWindow::cleanUpOtherIcons(int hoverNumber)
+{
+    // The buttons in the order 1 Scribe, 2 Apprentice, 3 Journeyman,
+    // 4 Apothecary, 5 Orvantor, 7 Blacksmith.
+    static const Challenge order[] = {Scribe, Apprentice, Journeyman, Apothecary, Orvantor, Blacksmith};
+    bool known = false;
+    for (Challenge c : order)
+        known = known || Challenges[c].hoverNumber == hoverNumber;
+    if (!known)
+        return;
+    for (Challenge c : order) {
+        if (Challenges[c].hoverNumber == hoverNumber)
+            continue;
+        const QPixmap *label = Challenges[c].label();
+        if (buttons_[c]->picture() != label)
+            buttons_[c]->setPicture(label);
+    }
+}
+
+void StartWindow::displayTop10()
+{
+    progressBar1_->setVisible(true);
+    progressBar1_->repaint();
+    topScoreStatic_->setText(RecentHighScores::headingFor(Globals::userName));
+    buildTopScoreList(topScoreStatic_->text());
+    if (isVisible()) {
+        listBox1_->clear();
+        const QList<RecentHighScores::Row> rows = scores_.rows();
+        QList<QTreeWidgetItem *> items;
+        items.reserve(rows.size());
+        for (const RecentHighScores::Row &row : rows) {
+            auto *item = new QTreeWidgetItem({row.name, row.challenge, row.date, row.score});
+            for (int c = 0; c < 4; ++c)
+                item->setTextAlignment(c, Qt::AlignCenter);
+            items.append(item);
+        }
+        listBox1_->addTopLevelItems(items);
+    }
+    progressBar1_->hide();
+}
+
+void StartWindow::activate()
+{
+    orvantor::loadScores();
+    if (Globals::userName.isEmpty()) {
+        nameEntryField_->clear();
+        topScoreStatic_->setText(RecentHighScores::EveryoneHeading);
+    } else {
+        nameEntryField_->setText(Globals::userName);
+    }
+    lastSearchName = Globals::userName;
+    nameEntryField_->setSelection(0, nameEntryField_->text().size());
+    displayTop10();
+
+    if (Globals::isNewUser) {
+        Globals::isNewUser = false;
+        QMessageBox box(this);
+        box.setText(welcomeText());
+        box.setStandardButtons(QMessageBox::Ok);
+        box.exec();
+    }
+}
+
+QString StartWindow::welcomeText()
+{
+    return QStringLiteral("Welcome to Orvantor's Challenge!\n\n")
+        + QStringLiteral("To get started, enter your name and try the Apprentice or Apothecary "
+                         "Challenge.  Don't forget to visit the preferences to adjust the quizzes "
+                         "and enable more features; these are highly customizable quizzes!")
+        + QStringLiteral(" The preferences are accessed under the ") + QStringLiteral("\"Edit\"")
+        + QStringLiteral(" menu.");
+}
+
+void StartWindow::holdActivations(bool hold)
+{
+    activationsHeld() = hold;
+    StartWindow *window = instanceSlot().data();
+    if (!hold && window && window->isActiveWindow())
+        window->activationRequested();
+}
+
+void StartWindow::activationRequested()
+{
+    if (activationsHeld() || activationQueued_)
+        return;
+    activationQueued_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            activationQueued_ = false;
+            activate();
+        },
+        Qt::QueuedConnection);
+}
+
+void StartWindow::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        activationRequested();
+}
+
+void StartWindow::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (!opened_) {
+        opened_ = true;
+        orvantor::maskIcon();
+    }
+}
+
+void StartWindow::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    QCoreApplication::quit();
+}
+
+void StartWindow::enableMenuItems()
+{
+    for (const ChallengeInfo &info : Challenges)
+        Menu::enable(QString::fromLatin1(info.menuItem));
+}
+
+bool StartWindow::menuAction(const QString &itemName)
+{
+    for (const ChallengeInfo &info : Challenges) {
+        if (itemName == QLatin1String(info.menuItem)) {
+            info.starter();
+            return true;
+        }
+    }
+    return false;
+}
+
+StartWindow *startWindow()
+{
+    return Windows::instance(instanceSlot());
+}

@@ -1,0 +1,185 @@
+#include "ModalBoxes.h"
+#include "TestSupport.h"
+#include "app/Connectivity.h"
+#include "app/gui/Application.h"
+#include "app/gui/Menu.h"
+#include "data/Globals.h"
+#include "ui/reference/AboutTexts.h"
+#include "ui/reference/gui/AboutDialog.h"
+#include "ui/reference/gui/HelpWindow.h"
+#include "ui/start/gui/StartWindow.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QtTest>
+
+using connectivity::Interface;
+
+// Receives the pages the program asks the browser to open.
+class Browser : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> opened;
+
+public slots:
+    void open(const QUrl &url) { opened << url; }
+};
+
+class TestAppCommands : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir config_;
+    Browser browser_;
+
+    static void activate(QWidget *w)
+    {
+        w->show();
+        w->activateWindow();
+        if (QApplication::activeWindow() != w)
+            QApplication::setActiveWindow(w);
+        QTRY_COMPARE(QApplication::activeWindow(), w);
+    }
+
+    static void closeAbout()
+    {
+        QPointer<AboutDialog> box = aboutDialog();
+        box->close();
+        QTRY_VERIFY(!box);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config_.path()));
+        Globals::resetToInitialState();
+        orvantor::Application::SpecialTextSetup();
+        orvantor::App().addMenuHandlers();
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser_, "open");
+    }
+    void cleanupTestCase() { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); }
+
+    void applicationItemsAreAlwaysEnabled()
+    {
+        const QStringList items{"AppleAboutOrvantorsChallenge", "EditOrvantorsChallengePreferences",
+                                "EditOrvantorsChallengeScores", "ReferenceGoToPeriodicTable",
+                                "ReferenceNamingIons", "HelpOrvantorsChallengeHelp",
+                                "HelpVisitVantorelWebsite", "HelpCheckForUpdates"};
+        QList<QWidget *> fronts{startWindow(), helpWindow()};
+        for (QWidget *w : fronts) {
+            activate(w);
+            Menu::update();
+            for (const QString &name : items)
+                QVERIFY2(Menu::item(name)->isEnabled(), qPrintable(name));
+            // And each is handled by the application object.
+        }
+        for (const QString &name : {QStringLiteral("EditOrvantorsChallengePreferences"),
+                                    QStringLiteral("EditOrvantorsChallengeScores"),
+                                    QStringLiteral("ReferenceNamingIons")})
+            QVERIFY(orvantor::App().menuAction(name));
+        helpWindow()->close();
+    }
+
+    void aboutShowsTheHiddenTextWhileCtrlOrAltIsHeld_data()
+    {
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("hidden");
+        QTest::newRow("no key") << int(Qt::NoModifier) << false;
+        QTest::newRow("Ctrl") << int(Qt::ControlModifier) << true;
+        QTest::newRow("Alt") << int(Qt::AltModifier) << true;
+        QTest::newRow("both") << int(Qt::ControlModifier | Qt::AltModifier) << true;
+        QTest::newRow("Shift") << int(Qt::ShiftModifier) << false;
+    }
+    void aboutShowsTheHiddenTextWhileCtrlOrAltIsHeld()
+    {
+        QFETCH(int, modifiers);
+        QFETCH(bool, hidden);
+        orvantor::App().keyboardModifiers = [modifiers] { return Qt::KeyboardModifiers(modifiers); };
+        activate(startWindow());
+        QVERIFY(Menu::dispatch("AppleAboutOrvantorsChallenge"));
+        AboutDialog *box = aboutDialog();
+        QVERIFY(box->isVisible());
+        QCOMPARE(box->StaticText3()->text(), hidden ? about::HiddenText : about::versionText());
+        // The keys are read when the command runs, also for an open box.
+        orvantor::App().keyboardModifiers = [] { return Qt::KeyboardModifiers(Qt::ControlModifier); };
+        QVERIFY(Menu::dispatch("AppleAboutOrvantorsChallenge"));
+        QCOMPARE(aboutDialog(), box);
+        QCOMPARE(box->StaticText3()->text(), about::HiddenText);
+        closeAbout();
+        orvantor::App().keyboardModifiers = [] { return Qt::KeyboardModifiers(); };
+    }
+
+    void webPagesNeedAConnection_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<bool>("connected");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("web site") << "HelpVisitVantorelWebsite" << true << "https://vantorel.example/" << "";
+        QTest::newRow("updates") << "HelpCheckForUpdates" << true << "https://vantorel.example/downloads/" << "";
+        QTest::newRow("web site, offline")
+            << "HelpVisitVantorelWebsite" << false << ""
+            << "You need to be connected to the internet to visit Vantorel' website.";
+        QTest::newRow("updates, offline")
+            << "HelpCheckForUpdates" << false << ""
+            << "You need to be connected to the internet to check for updates.";
+    }
+    void webPagesNeedAConnection()
+    {
+        QFETCH(QString, item);
+        QFETCH(bool, connected);
+        QFETCH(QString, page);
+        QFETCH(QString, message);
+        orvantor::App().networkInterfaces = [connected] {
+            QList<Interface> list{Interface{true, true, true, 1}};
+            if (connected)
+                list << Interface{true, true, false, 2};
+            return list;
+        };
+        browser_.opened.clear();
+        TestSupport::MessageRecorder messages;
+        QVERIFY(orvantor::App().menuAction(item));
+        if (connected) {
+            QCOMPARE(browser_.opened, QList<QUrl>{QUrl(page)});
+            QVERIFY(messages.texts.isEmpty());
+        } else {
+            QVERIFY(browser_.opened.isEmpty());
+            QCOMPARE(messages.texts, QStringList{message});
+        }
+    }
+
+    void helpOpensAtUseAndComesToTheFront()
+    {
+        activate(startWindow());
+        QVERIFY(Menu::dispatch("HelpOrvantorsChallengeHelp"));
+        QPointer<HelpWindow> help = helpWindow();
+        QTRY_VERIFY(help->isVisible());
+        QCOMPARE(help->TabPanel1()->currentIndex(), int(HelpWindow::Use));
+        help->TabPanel1()->setCurrentIndex(HelpWindow::Setup);
+        activate(startWindow());
+        QVERIFY(Menu::dispatch("HelpOrvantorsChallengeHelp"));
+        QCOMPARE(helpWindow(), help.data());
+        QCOMPARE(help->TabPanel1()->currentIndex(), int(HelpWindow::Setup));
+        help->close();
+        QTRY_VERIFY(!help);
+    }
+
+    void messageBoxesShowTheText()
+    {
+        orvantor::installMessageBoxes();
+        ModalBoxes boxes;
+        Messages::show(QStringLiteral("Sorry (Error #9)"));
+        QCOMPARE(boxes.texts, QStringList{QStringLiteral("Sorry (Error #9)")});
+        Messages::setHandler({});
+    }
+};
+
+QTEST_MAIN(TestAppCommands)
+#include "tst_appcommands.moc"

@@ -1,0 +1,129 @@
+#include "ModalBoxes.h"
+#include "app/Preferences.h"
+#include "app/gui/Application.h"
+#include "data/Globals.h"
+#include "ui/reference/gui/HelpWindow.h"
+#include "ui/start/gui/StartWindow.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// The program's start in its fixed order: a first start shows the licence
+// and greets the new user once; a start after this version wrote its
+// preferences does neither.
+class TestStartUp : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir config_;
+    QTemporaryDir home_;
+
+    static HelpWindow *openHelpWindow()
+    {
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            if (auto *help = qobject_cast<HelpWindow *>(w); help && help->isVisible())
+                return help;
+        }
+        return nullptr;
+    }
+
+    static void closeHelp()
+    {
+        QPointer<HelpWindow> help = openHelpWindow();
+        if (!help)
+            return;
+        help->close();
+        QTRY_VERIFY(!help);
+    }
+
+    static void bringStartWindowToFront()
+    {
+        StartWindow *w = startWindow();
+        w->activateWindow();
+        if (QApplication::activeWindow() != w)
+            QApplication::setActiveWindow(w);
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(w));
+    }
+
+    // A new run of the program's opening steps in this process.
+    static void restart()
+    {
+        closeHelp();
+        Globals::resetToInitialState();
+        orvantor::App().open();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config_.path()));
+        qputenv("HOME", QFile::encodeName(home_.path()));
+        Globals::resetToInitialState();
+    }
+
+    void firstStart()
+    {
+        ModalBoxes boxes;
+        orvantor::startUp();
+        // The opening steps have run before the start window was acted on.
+        QCOMPARE(Globals::specialChar, QString(QChar(0x25CA)));
+        QVERIFY(Globals::globalRandom);
+        QCOMPARE(Globals::previousQEasy, QList<int>{0});
+        QCOMPARE(Globals::previousQWizard, QList<int>{0});
+        QVERIFY(!Globals::fileFilledReminder);
+        QVERIFY(QFile::exists(orvantor::preferencesFilePath()));
+
+        HelpWindow *help = openHelpWindow();
+        QVERIFY(help);
+        QCOMPARE(help->TabPanel1()->currentIndex(), int(HelpWindow::License));
+        QVERIFY(!Globals::globalOpenToLicense);
+        QVERIFY(startWindow()->isVisible());
+
+        // The start window's first activation greets the new user, once.
+        bringStartWindowToFront();
+        QTRY_COMPARE(boxes.texts, QStringList{StartWindow::welcomeText()});
+        QVERIFY(!Globals::isNewUser);
+        help->activateWindow();
+        QTest::qWait(50);
+        bringStartWindowToFront();
+        QTest::qWait(100);
+        QCOMPARE(boxes.texts.size(), 1);
+    }
+
+    void startAfterThisVersionWroteItsPreferences()
+    {
+        ModalBoxes boxes;
+        restart();
+        QCOMPARE(Globals::prefLastVersion, orvantor::RunningVersion);
+        QVERIFY(!openHelpWindow());
+        QVERIFY(!Globals::isNewUser);
+        startWindow()->activate();
+        QTest::qWait(50);
+        QVERIFY(boxes.texts.isEmpty());
+    }
+
+    void startAfterAnotherVersion()
+    {
+        QFile file(orvantor::preferencesFilePath());
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("prefLastVersion=1.5\r");
+        file.close();
+        ModalBoxes boxes;
+        restart();
+        HelpWindow *help = openHelpWindow();
+        QVERIFY(help);
+        QCOMPARE(help->TabPanel1()->currentIndex(), int(HelpWindow::License));
+        QVERIFY(!Globals::isNewUser); // the file was there
+        // Rewritten at once: the next start shows nothing.
+        restart();
+        QVERIFY(!openHelpWindow());
+        QVERIFY(boxes.texts.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestStartUp)
+#include "tst_startup.moc"
