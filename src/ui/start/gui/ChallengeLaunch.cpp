@@ -1,6 +1,8 @@
 #include "ui/start/gui/ChallengeLaunch.h"
 
+#include "challenges/blacksmith/gui/C7Window.h"
 #include "data/Globals.h"
+#include "quiz/gui/BackdropWindow.h"
 #include "ui/start/gui/StartWindow.h"
 
 #include <QMessageBox>
@@ -35,6 +37,17 @@ void startBlackSmith()
 {
     if (!warnNoName())
         return;
+    // Making the window starts its quiz.
+    const bool block = Globals::prefBlockInterface;
+    if (block)
+        backdropWindow();
+    C7Window *window = c7Window();
+    window->setMenuBarVisible(!block);
+    window->show();
+    window->raise();
+    window->activateWindow();
+    startWindow()->hide();
+    Globals::storedScore = false;
 }
 
 void startApprentice()
