@@ -34,7 +34,7 @@ QImage drawIonFormula(const QString &ionFormula, const QWidget *canvas, const QL
     const QFont font = reference->font();
     const blacksmith::IonFormulaLayout layout = blacksmith::layoutIonFormula(
         ionFormula, frameOf(canvas, reference, kind), ionFormulaTextWidth(font));
-    return paintIonFormula(layout, font);
+    return paintIonFormula(layout, font, canvas->devicePixelRatioF());
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QtMath>
 
 namespace {
 
@@ -43,10 +44,13 @@ void IonFormulaCanvas::paintEvent(QPaintEvent *)
     painter.drawImage(0, 0, backdrop_);
 }
 
-QImage paintIonFormula(const blacksmith::IonFormulaLayout &layout, const QFont &referenceFont)
+QImage paintIonFormula(const blacksmith::IonFormulaLayout &layout, const QFont &referenceFont,
+                       qreal devicePixelRatio)
 {
-    QImage picture(qMax(1, layout.width), qMax(1, layout.height),
+    const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
+    QImage picture(qMax(1, qCeil(layout.width * ratio)), qMax(1, qCeil(layout.height * ratio)),
                    QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(ratio);
     picture.fill(Qt::transparent);
 
     QPainter painter(&picture);

@@ -29,8 +29,11 @@ private:
 
 // Paints an ion formula's layout on a new transparent picture of the
 // layout's size: every character bold in the reference font's family at
-// its own pixel size, black or red.
-QImage paintIonFormula(const blacksmith::IonFormulaLayout &layout, const QFont &referenceFont);
+// its own pixel size, black or red. The picture holds devicePixelRatio
+// device pixels to a pixel of the layout, so it stays sharp on a dense
+// screen.
+QImage paintIonFormula(const blacksmith::IonFormulaLayout &layout, const QFont &referenceFont,
+                       qreal devicePixelRatio = 1.0);
 
 // The width of a text drawn bold in the reference font's family at a pixel
 // size, for laying out a formula.

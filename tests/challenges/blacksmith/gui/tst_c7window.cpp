@@ -385,7 +385,11 @@ private slots:
         QCOMPARE(window->questionField()->text(), QStringLiteral("ferric"));
         QCOMPARE(window->ionChargePopup()->currentText(), QStringLiteral("0"));
         QCOMPARE(window->GuessField()->text(), QStringLiteral("2 guesses remaining"));
-        answer(window, QStringLiteral("Fe"), QStringLiteral("3+"));
+        // Return in the pop-up checks the answer too.
+        QTest::keyClicks(window->responseField(), QStringLiteral("Fe"));
+        window->ionChargePopup()->setFocus();
+        window->ionChargePopup()->setCurrentText(QStringLiteral("3+"));
+        QTest::keyClick(window->ionChargePopup(), Qt::Key_Return);
         QCOMPARE(window->soFarField()->text(), QStringLiteral("Current score: 1/10"));
     }
 
