@@ -2,6 +2,7 @@
 #include "app/VantorelBasics.h"
 #include "app/gui/Application.h"
 #include "app/gui/Windows.h"
+#include "challenges/blacksmith/IonLookup.h"
 #include "data/British.h"
 #include "data/DataLoader.h"
 #include "data/Globals.h"
@@ -18,6 +19,7 @@ bool Application::open()
     Globals::isNewUser = false;
     Globals::globalRandom = std::make_unique<SystemRandom>();
     british::britishBuildTranslationTable();
+    blacksmith::setBritishTranslator(&british::britishTranslate);
     loadPreferences();
     loadDataSets();
     if (Globals::prefLastVersion != RunningVersion) {

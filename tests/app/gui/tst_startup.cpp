@@ -1,6 +1,7 @@
 #include "ModalBoxes.h"
 #include "app/Preferences.h"
 #include "app/gui/Application.h"
+#include "challenges/blacksmith/IonLookup.h"
 #include "data/Globals.h"
 #include "ui/reference/gui/HelpWindow.h"
 #include "ui/start/gui/StartWindow.h"
@@ -76,6 +77,9 @@ private slots:
         QCOMPARE(Globals::previousQWizard, QList<int>{0});
         QVERIFY(!Globals::fileFilledReminder);
         QVERIFY(QFile::exists(orvantor::preferencesFilePath()));
+        // The Blacksmith's questions spell through the British table.
+        QCOMPARE(blacksmith::britishTranslate(QStringLiteral("hydrogen sulfate")),
+                 QStringLiteral("hydrogen sulphate"));
 
         HelpWindow *help = openHelpWindow();
         QVERIFY(help);

@@ -1,6 +1,7 @@
 #include "ui/start/gui/ChallengeLaunch.h"
 
 #include "app/gui/Windows.h"
+#include "challenges/blacksmith/gui/C7Window.h"
 #include "challenges/scribe/gui/C1Window.h"
 #include "data/Globals.h"
 #include "quiz/gui/BackdropWindow.h"
@@ -69,14 +70,15 @@ void startScribe()
     launch([]() -> QuizWindow * { return c1Window(); });
 }
 
-// The other challenges' windows come later; until then their starts ask
-// their question and go no further.
 void startBlackSmith()
 {
     if (!warnNoName())
         return;
+    launch([]() -> QuizWindow * { return c7Window(); });
 }
 
+// The other challenges' windows come later; until then their starts ask
+// their question and go no further.
 void startApprentice()
 {
     if (!warnNoName())

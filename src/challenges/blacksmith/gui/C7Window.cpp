@@ -1,0 +1,167 @@
+#include "challenges/blacksmith/gui/C7Window.h"
+
+#include "challenges/blacksmith/BlacksmithChallenge.h"
+#include "challenges/blacksmith/IonFormulaLayout.h"
+#include "challenges/blacksmith/IonLookup.h"
+#include "challenges/blacksmith/gui/IonFormulaCanvas.h"
+#include "data/Globals.h"
+#include "ui/start/gui/SelectEditField.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+namespace {
+
+// The frame of a canvas as it is laid out now, the drawing's sizes following
+// the reference label's font size.
+blacksmith::IonFormulaFrame frameOf(const QWidget *canvas, const QLabel *reference,
+                                    const blacksmith::IonFormulaFrame &kind)
+{
+    blacksmith::IonFormulaFrame frame = kind;
+    frame.width = canvas->width();
+    frame.height = canvas->height();
+    frame.labelSize = reference->font().pixelSize();
+    return frame;
+}
+
+QImage drawIonFormula(const QString &ionFormula, const QWidget *canvas, const QLabel *reference,
+                      const blacksmith::IonFormulaFrame &kind)
+{
+    const QFont font = reference->font();
+    const blacksmith::IonFormulaLayout layout = blacksmith::layoutIonFormula(
+        ionFormula, frameOf(canvas, reference, kind), ionFormulaTextWidth(font));
+    return paintIonFormula(layout, font, canvas->devicePixelRatioF());
+}
+
+} // namespace
+
+C7Window::C7Window() : QuizWindow(std::make_unique<BlacksmithChallenge>(), new SelectEditField)
+{
+    blacksmith_ = static_cast<BlacksmithChallenge *>(&challenge());
+    setObjectName(QStringLiteral("c7Window"));
+    canvas()->setFixedSize(625, 460);
+
+    // Controls in the order they are made; a later one lies above an
+    // earlier one where they overlap.
+    questionField_ = new QLabel(BlacksmithChallenge::designText(), canvas());
+    questionField_->setObjectName(QStringLiteral("questionField"));
+    questionField_->setTextFormat(Qt::PlainText);
+    questionField_->setAlignment(Qt::AlignCenter);
+    place(questionField_, 69, 132, 487, 50, 24, true);
+
+    QLineEdit *entry = responseField();
+    place(entry, 155, 201, blacksmith::NameResponseWidth, 40, 24);
+    entry->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    QPalette white = entry->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        white.setColor(group, QPalette::Base, Qt::white);
+    entry->setPalette(white);
+    connect(entry, &QLineEdit::textChanged, this, &C7Window::responseField_TextChange);
+
+    place(PushButton1(), 417, 209, 100, 20, 12);
+    place(remainingField(), 13, 413, 261, 20, 12);
+    place(GuessField(), 13, 393, 261, 20, 12);
+    place(TimeLimitBar(), 13, 357, 178, 12);
+    place(TimeLimitReadout(), 13, 373, 263, 20, 12);
+
+    questionHeaderField_ = new QLabel(BlacksmithChallenge::designText(), canvas());
+    questionHeaderField_->setObjectName(QStringLiteral("questionHeaderField"));
+    questionHeaderField_->setTextFormat(Qt::PlainText);
+    questionHeaderField_->setAlignment(Qt::AlignCenter);
+    place(questionHeaderField_, 40, 92, 545, 20, 16);
+
+    explanationLabel()->setObjectName(QStringLiteral("explanationText"));
+    place(explanationLabel(), 341, 330, 267, 90, 16);
+
+    // Inside the explanation label, below its first line; it hides with it.
+    explanationCanvas_ = new IonFormulaCanvas(explanationLabel());
+    explanationCanvas_->setObjectName(QStringLiteral("explanationCanvas"));
+    explanationCanvas_->setGeometry(352 - 341, 357 - 330, 203, 50);
+
+    place(soFarField(), 13, 433, 261, 20, 12);
+
+    ionChargePopup_ = new QComboBox(canvas());
+    ionChargePopup_->setObjectName(QStringLiteral("ionChargePopup"));
+    ionChargePopup_->addItems(blacksmith::chargeItems());
+    ionChargePopup_->setCurrentIndex(0);
+    place(ionChargePopup_, 319, 203, 80, 38, 24, true);
+    connect(ionChargePopup_, &QComboBox::currentIndexChanged, this,
+            [this](int index) { blacksmith_->selectCharge(index); });
+
+    // Over the question field: the drawn formula of a name question.
+    questionCanvas_ = new IonFormulaCanvas(canvas());
+    questionCanvas_->setObjectName(QStringLiteral("questionCanvas"));
+    questionCanvas_->setGeometry(165, 121, 309, 70);
+
+    setTabOrder(entry, ionChargePopup_);
+    setTabOrder(ionChargePopup_, PushButton1());
+}
+
+void C7Window::responseField_TextChange()
+{
+    QLineEdit *field = responseField();
+    const int caret = field->hasSelectedText() ? field->selectionStart() : field->cursorPosition();
+    if (!Globals::hasdigit(field->text()))
+        return;
+    // Setting the text raises this handler again, which finds no digit.
+    field->setText(Globals::subscript(field->text()));
+    field->setCursorPosition(caret);
+}
+
+void C7Window::displayIonFormulaQuestion(const QString &ionFormula)
+{
+    questionCanvas_->setBackdrop(drawIonFormula(ionFormula, questionCanvas_, questionField_,
+                                                blacksmith::QuestionFormulaFrame));
+}
+
+void C7Window::displayIonFormulaExplanation(const QString &ionFormula)
+{
+    explanationCanvas_->setBackdrop(drawIonFormula(ionFormula, explanationCanvas_,
+                                                   explanationLabel(),
+                                                   blacksmith::ExplanationFormulaFrame));
+}
+
+void C7Window::renderChallenge()
+{
+    const BlacksmithChallenge &b = *blacksmith_;
+    questionHeaderField_->setText(b.questionHeader());
+    questionField_->setText(b.questionText());
+
+    if (b.questionFormula() != shownQuestionFormula_) {
+        shownQuestionFormula_ = b.questionFormula();
+        if (shownQuestionFormula_.isEmpty())
+            questionCanvas_->clearBackdrop();
+        else
+            displayIonFormulaQuestion(shownQuestionFormula_);
+    }
+    if (b.explanationFormula() != shownExplanationFormula_) {
+        shownExplanationFormula_ = b.explanationFormula();
+        if (shownExplanationFormula_.isEmpty())
+            explanationCanvas_->clearBackdrop();
+        else
+            displayIonFormulaExplanation(shownExplanationFormula_);
+    }
+
+    QLineEdit *entry = responseField();
+    if (entry->width() != b.responseWidth())
+        entry->resize(b.responseWidth(), entry->height());
+
+    ionChargePopup_->setVisible(b.isChargePopupVisible());
+    if (ionChargePopup_->currentIndex() != b.chargeIndex()) {
+        const QSignalBlocker block(ionChargePopup_);
+        ionChargePopup_->setCurrentIndex(b.chargeIndex());
+    }
+}
+
+C7Window *c7Window()
+{
+    if (auto *open = qobject_cast<C7Window *>(QuizWindow::openWindow(7)))
+        return open;
+    auto *window = new C7Window;
+    window->show();
+    return window;
+}
