@@ -191,6 +191,7 @@ void installMessageBoxes()
 {
     Messages::setHandler([](const QString &text) {
         QMessageBox box(QApplication::activeWindow());
+        box.setWindowTitle(QStringLiteral("Orvantor's Challenge"));
         box.setText(text);
         box.setStandardButtons(QMessageBox::Ok);
         box.exec();

@@ -16,6 +16,7 @@ bool warnNoName()
     if (!(Globals::prefNameReminder && Globals::userName.isEmpty()))
         return true;
     QMessageBox box(startWindow());
+    box.setWindowTitle(QStringLiteral("Orvantor's Challenge"));
     box.setWindowModality(Qt::WindowModal);
     box.setText(QStringLiteral("You have not entered a name. Are you sure you want to continue?"));
     box.setInformativeText(

@@ -267,6 +267,7 @@ void StartWindow::activate()
     if (Globals::isNewUser) {
         Globals::isNewUser = false;
         QMessageBox box(this);
+        box.setWindowTitle(QStringLiteral("Orvantor's Challenge"));
         box.setText(welcomeText());
         box.setStandardButtons(QMessageBox::Ok);
         box.exec();
