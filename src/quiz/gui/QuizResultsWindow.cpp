@@ -197,8 +197,7 @@ void QuizResultsWindow::closeEvent(QCloseEvent *event)
 void QuizResultsWindow::keyPressEvent(QKeyEvent *event)
 {
     // Return clicks "Menu", the default button.
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        && event->modifiers() == Qt::NoModifier) {
+    if (QuizWindow::pressesDefaultButton(event)) {
         pushButton2_->click();
         event->accept();
         return;

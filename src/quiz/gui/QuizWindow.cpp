@@ -209,12 +209,22 @@ void QuizWindow::closeEvent(QCloseEvent *event)
         openWindows().erase(it);
 }
 
+bool QuizWindow::pressesDefaultButton(const QKeyEvent *event)
+{
+    // Return alone, or Enter on the keypad, which always comes with the
+    // keypad modifier.
+    if (event->key() == Qt::Key_Return)
+        return event->modifiers() == Qt::NoModifier;
+    if (event->key() == Qt::Key_Enter)
+        return (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    return false;
+}
+
 void QuizWindow::keyPressEvent(QKeyEvent *event)
 {
     // Return presses the answer button, the window's default button.
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        && event->modifiers() == Qt::NoModifier && answerButton_->isVisible()
-        && answerButton_->isEnabled() && !announcement_) {
+    if (pressesDefaultButton(event) && answerButton_->isVisible() && answerButton_->isEnabled()
+        && !announcement_) {
         answerButton_->click();
         event->accept();
         return;

@@ -10,6 +10,7 @@
 #include <memory>
 
 class QAction;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -89,6 +90,10 @@ public:
 
     // The open window of a challenge number, nullptr when none is open.
     static QuizWindow *openWindow(int challengeNumber);
+
+    // Return, or the keypad's Enter: the key that presses a window's
+    // default button.
+    static bool pressesDefaultButton(const QKeyEvent *event);
 
     void enableMenuItems() override;
     bool menuAction(const QString &itemName) override;

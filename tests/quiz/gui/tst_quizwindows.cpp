@@ -346,6 +346,46 @@ private slots:
         QVERIFY(!window->quizTimer()->isActive());
     }
 
+    // Return and the keypad's Enter press the default button: Check (then
+    // Continue) in the quiz window, "Menu" in the results window.
+    void enterKeysPressTheDefaultButton_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    }
+    void enterKeysPressTheDefaultButton()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        const auto k = Qt::Key(key);
+        const auto m = Qt::KeyboardModifiers(modifiers);
+        Globals::prefincorrect = 1;
+        Globals::prefAnnounceCorrect = false;
+        backdropWindow();
+        C1Window *window = c1Window();
+        QTest::keyClicks(window->responseField(), QStringLiteral("wrong"));
+        QTest::keyClick(window->responseField(), k, m);
+        QCOMPARE(window->GuessField()->text(), QStringLiteral("0 guesses remaining"));
+        QCOMPARE(window->PushButton1()->text(), QStringLiteral("Continue"));
+        QTest::keyClick(window, k, m);
+        QCOMPARE(window->PushButton1()->text(), QStringLiteral("Check"));
+        QCOMPARE(window->remainingField()->text(), QStringLiteral("13 questions remaining"));
+        // Shift with Return is not the default button's key.
+        QTest::keyClicks(window->responseField(), QStringLiteral("wrong"));
+        QTest::keyClick(window->responseField(), Qt::Key_Return, Qt::ShiftModifier);
+        QCOMPARE(window->GuessField()->text(), QStringLiteral("1 guess remaining"));
+
+        window->stopQuizNow();
+        QuizResultsWindow *results = QuizResultsWindow::openWindow(1);
+        QVERIFY(results);
+        QTest::keyClick(results, k, m);
+        QVERIFY(!QuizResultsWindow::openWindow(1));
+        QVERIFY(!QuizWindow::openWindow(1));
+        QVERIFY(!openBackdropWindow());
+    }
+
     // ---- The "Correct!" announcement ---------------------------------------
 
     void announcementLooksAndBlocks()
