@@ -276,6 +276,23 @@ private slots:
         QVERIFY(window->ionChargePopup()->font().bold());
         QCOMPARE(window->questionCanvas()->geometry(), QRect(165, 121, 309, 70));
 
+        // Alignment, weight and the default button as laid out.
+        QCOMPARE(window->questionHeaderField()->alignment(), Qt::AlignCenter);
+        QVERIFY(!window->questionHeaderField()->font().bold());
+        QVERIFY(window->responseField()->alignment() & Qt::AlignLeft);
+        QVERIFY(!window->responseField()->font().bold());
+        QCOMPARE(window->responseField()->palette().color(QPalette::Base), QColor(255, 255, 255));
+        QVERIFY(!window->explanationText()->font().bold());
+        QVERIFY(window->explanationText()->wordWrap());
+        QVERIFY(window->PushButton1()->isDefault());
+        QCOMPARE(window->PushButton1()->text(), QStringLiteral("Check"));
+        for (QLabel *readout : {window->remainingField(), window->GuessField(),
+                                window->TimeLimitReadout(), window->soFarField()}) {
+            QCOMPARE(readout->font().pixelSize(), 12);
+            QVERIFY(!readout->font().bold());
+            QVERIFY(readout->alignment() & Qt::AlignLeft);
+        }
+
         // The explanation canvas lies inside the explanation label, so it
         // hides with it.
         QCOMPARE(window->explanationCanvas()->parentWidget(), window->explanationText());
