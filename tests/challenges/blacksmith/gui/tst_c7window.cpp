@@ -444,8 +444,16 @@ private slots:
 
     // The pop-up reached with Tab and then hidden by a name question gives
     // the keyboard back to the entry, where the name is typed.
+    void hiddenPopupGivesTheKeyboardBack_data()
+    {
+        QTest::addColumn<bool>("announce");
+        QTest::newRow("moving on at once") << false;
+        QTest::newRow("after the announcement") << true;
+    }
     void hiddenPopupGivesTheKeyboardBack()
     {
+        QFETCH(bool, announce);
+        Globals::prefAnnounceCorrect = announce;
         Globals::c7Format = 0;
         script(negative(1) + QList<double>{pick(1, 1, 10)} + positive(1)
                + QList<double>{pick(10, 1, 10)});
@@ -460,6 +468,8 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
         QCOMPARE(window->ionChargePopup()->currentText(), QStringLiteral("2-"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        if (announce)
+            finishAnnouncement();
 
         QCOMPARE(window->questionHeaderField()->text(),
                  QStringLiteral("What ion has the following symbol and charge?"));
@@ -467,6 +477,8 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), window->responseField());
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ferric"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        if (announce)
+            finishAnnouncement();
         QCOMPARE(window->soFarField()->text(), QStringLiteral("Current score: 2/10"));
     }
 
