@@ -89,6 +89,10 @@ C7Window::C7Window() : QuizWindow(std::make_unique<BlacksmithChallenge>(), new S
     ionChargePopup_->addItems(blacksmith::chargeItems());
     ionChargePopup_->setCurrentIndex(0);
     place(ionChargePopup_, 319, 203, 80, 38, 24, true);
+    // A charge picked with the mouse leaves the keyboard in the entry, so
+    // the next formula is typed there and not into the pop-up's search;
+    // Tab still reaches the pop-up.
+    ionChargePopup_->setFocusPolicy(Qt::TabFocus);
     connect(ionChargePopup_, &QComboBox::currentIndexChanged, this,
             [this](int index) { blacksmith_->selectCharge(index); });
 
@@ -150,6 +154,10 @@ void C7Window::renderChallenge()
     if (entry->width() != b.responseWidth())
         entry->resize(b.responseWidth(), entry->height());
 
+    // A pop-up that hides with the keyboard in it gives the keyboard back to
+    // the entry, where the name is typed, rather than to the next control.
+    if (!b.isChargePopupVisible() && focusWidget() == ionChargePopup_)
+        entry->setFocus(Qt::OtherFocusReason);
     ionChargePopup_->setVisible(b.isChargePopupVisible());
     if (ionChargePopup_->currentIndex() != b.chargeIndex()) {
         const QSignalBlocker block(ionChargePopup_);

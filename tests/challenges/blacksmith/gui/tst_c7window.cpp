@@ -14,6 +14,7 @@
 #include "ui/start/gui/ChallengeLaunch.h"
 #include "ui/start/gui/StartWindow.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
@@ -275,6 +276,23 @@ private slots:
         QVERIFY(window->ionChargePopup()->font().bold());
         QCOMPARE(window->questionCanvas()->geometry(), QRect(165, 121, 309, 70));
 
+        // Alignment, weight and the default button as laid out.
+        QCOMPARE(window->questionHeaderField()->alignment(), Qt::AlignCenter);
+        QVERIFY(!window->questionHeaderField()->font().bold());
+        QVERIFY(window->responseField()->alignment() & Qt::AlignLeft);
+        QVERIFY(!window->responseField()->font().bold());
+        QCOMPARE(window->responseField()->palette().color(QPalette::Base), QColor(255, 255, 255));
+        QVERIFY(!window->explanationText()->font().bold());
+        QVERIFY(window->explanationText()->wordWrap());
+        QVERIFY(window->PushButton1()->isDefault());
+        QCOMPARE(window->PushButton1()->text(), QStringLiteral("Check"));
+        for (QLabel *readout : {window->remainingField(), window->GuessField(),
+                                window->TimeLimitReadout(), window->soFarField()}) {
+            QCOMPARE(readout->font().pixelSize(), 12);
+            QVERIFY(!readout->font().bold());
+            QVERIFY(readout->alignment() & Qt::AlignLeft);
+        }
+
         // The explanation canvas lies inside the explanation label, so it
         // hides with it.
         QCOMPARE(window->explanationCanvas()->parentWidget(), window->explanationText());
@@ -391,6 +409,77 @@ private slots:
         window->ionChargePopup()->setCurrentText(QStringLiteral("3+"));
         QTest::keyClick(window->ionChargePopup(), Qt::Key_Return);
         QCOMPARE(window->soFarField()->text(), QStringLiteral("Current score: 1/10"));
+    }
+
+    // Picking the charge with the mouse leaves the keyboard in the entry:
+    // what is typed next goes into the answer, not into the pop-up.
+    void chargePickedWithTheMouse()
+    {
+        script(negative(1) + negative(2));
+        C7Window *window = c7Window();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QComboBox *popup = window->ionChargePopup();
+        QCOMPARE(QApplication::focusWidget(), window->responseField());
+
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("SO"));
+        QTest::mouseClick(popup, Qt::LeftButton);
+        QAbstractItemView *list = popup->view();
+        QTRY_VERIFY(list->isVisible());
+        // The list takes no release that comes as quickly as a double click.
+        QTest::qWait(QApplication::doubleClickInterval() + 100);
+        const QRect item = list->visualRect(list->model()->index(6, 0));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, item.center());
+        QTRY_VERIFY(!list->isVisible());
+        QCOMPARE(popup->currentText(), QStringLiteral("2-"));
+
+        QTRY_COMPARE(QApplication::focusWidget(), window->responseField());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("4"));
+        QCOMPARE(window->responseField()->text(), QStringLiteral("SO\u2084"));
+        QCOMPARE(popup->currentText(), QStringLiteral("2-"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(window->soFarField()->text(), QStringLiteral("Current score: 1/10"));
+        QCOMPARE(window->questionField()->text(), QStringLiteral("acetate"));
+        QCOMPARE(QApplication::focusWidget(), window->responseField());
+    }
+
+    // The pop-up reached with Tab and then hidden by a name question gives
+    // the keyboard back to the entry, where the name is typed.
+    void hiddenPopupGivesTheKeyboardBack_data()
+    {
+        QTest::addColumn<bool>("announce");
+        QTest::newRow("moving on at once") << false;
+        QTest::newRow("after the announcement") << true;
+    }
+    void hiddenPopupGivesTheKeyboardBack()
+    {
+        QFETCH(bool, announce);
+        Globals::prefAnnounceCorrect = announce;
+        Globals::c7Format = 0;
+        script(negative(1) + QList<double>{pick(1, 1, 10)} + positive(1)
+               + QList<double>{pick(10, 1, 10)});
+        C7Window *window = c7Window();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QVERIFY(window->ionChargePopup()->isVisible());
+
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("SO4"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), window->ionChargePopup());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(window->ionChargePopup()->currentText(), QStringLiteral("2-"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        if (announce)
+            finishAnnouncement();
+
+        QCOMPARE(window->questionHeaderField()->text(),
+                 QStringLiteral("What ion has the following symbol and charge?"));
+        QVERIFY(!window->ionChargePopup()->isVisible());
+        QCOMPARE(QApplication::focusWidget(), window->responseField());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ferric"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        if (announce)
+            finishAnnouncement();
+        QCOMPARE(window->soFarField()->text(), QStringLiteral("Current score: 2/10"));
     }
 
     // A formula and charge drawn, the name asked.
