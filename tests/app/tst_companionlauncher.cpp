@@ -272,6 +272,33 @@ private slots:
         QCOMPARE(messages.texts, QStringList{companion::errorMessage()});
     }
 
+    void messagesReadAsWritten()
+    {
+        const QString alias = QStringLiteral(
+            "You may also manually place an alias to Quorvelantrixa in your Orvantor's Challenge "
+            "folder using the file manager.");
+        QCOMPARE(companion::locateMessage(),
+                 QStringLiteral("Please locate Vantorel' Quorvelantrixa on your computer.\n\n")
+                     + alias
+                     + QStringLiteral(" If you don't have Quorvelantrixa, download a trial version from "
+                                      "https://vantorel.example/"));
+        QCOMPARE(companion::cancelledMessage(),
+                 QStringLiteral("You didn't select the Quorvelantrixa program.\n\n") + alias);
+        QCOMPARE(companion::wrongChoiceMessage(),
+                 QStringLiteral("That doesn't appear to be the Quorvelantrixa program.\n\n") + alias);
+        QCOMPARE(companion::LinkedMessage,
+                 QStringLiteral("Link successful. You can now use the Quorvelantrixa button."));
+        QCOMPARE(companion::errorMessage(),
+                 QStringLiteral(
+                     "Error #065: A problem occurred while trying to locate or launch the "
+                     "Quorvelantrixa application.  Check that it is in the same folder as the "
+                     "Orvantor's Challenge application.  Try clicking the button again while holding "
+                     "down the alt key to manually locate Quorvelantrixa.  This error may also occur "
+                     "if you try to run Orvantor's Challenge with a locked startup disk (such as a "
+                     "CD)."));
+        QCOMPARE(companion::FileTypeName, QStringLiteral("QuorvelantrixaApp"));
+    }
+
     void messagesNameTheLinuxWays()
     {
         QVERIFY(companion::locateMessage().startsWith(

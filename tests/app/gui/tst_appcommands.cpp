@@ -106,12 +106,16 @@ private slots:
         QVERIFY(Menu::dispatch("AppleAboutOrvantorsChallenge"));
         AboutDialog *box = aboutDialog();
         QVERIFY(box->isVisible());
-        QCOMPARE(box->StaticText3()->text(), hidden ? about::HiddenText : about::versionText());
+        if (hidden)
+            QCOMPARE(box->StaticText3()->text(), QStringLiteral("Hlc mtjgxyqo txjk, gldb!"));
+        else
+            QCOMPARE(box->StaticText3()->text(), about::versionText());
+        QCOMPARE(about::versionText().section(QLatin1Char('\n'), 0, 0), QStringLiteral("version 1.6.1"));
         // The keys are read when the command runs, also for an open box.
         orvantor::App().keyboardModifiers = [] { return Qt::KeyboardModifiers(Qt::ControlModifier); };
         QVERIFY(Menu::dispatch("AppleAboutOrvantorsChallenge"));
         QCOMPARE(aboutDialog(), box);
-        QCOMPARE(box->StaticText3()->text(), about::HiddenText);
+        QCOMPARE(box->StaticText3()->text(), QStringLiteral("Hlc mtjgxyqo txjk, gldb!"));
         closeAbout();
         orvantor::App().keyboardModifiers = [] { return Qt::KeyboardModifiers(); };
     }

@@ -90,16 +90,26 @@ private slots:
         QTest::addColumn<QString>("shortcut");
         QTest::newRow("close") << "FileCloseWindow" << "&Close Window" << "Ctrl+W";
         QTest::newRow("quit") << "FileQuit" << "Quit Orvantor's Challenge" << "Ctrl+Q";
-        QTest::newRow("select all") << "EditSelectAll" << "Select &All" << "Ctrl+A";
+        QTest::newRow("undo") << "EditUndo" << "&Undo" << "Ctrl+Z";
+        QTest::newRow("cut") << "EditCut" << "Cu&t" << "Ctrl+X";
+        QTest::newRow("copy") << "EditCopy" << "&Copy" << "Ctrl+C";
+        QTest::newRow("paste") << "EditPaste" << "&Paste" << "Ctrl+V";
         QTest::newRow("clear") << "EditClear" << "C&lear" << "";
+        QTest::newRow("select all") << "EditSelectAll" << "Select &All" << "Ctrl+A";
         QTest::newRow("scores") << "EditOrvantorsChallengeScores" << "View &Scores..." << "Ctrl+S";
         QTest::newRow("preferences") << "EditOrvantorsChallengePreferences" << "P&references..." << "Ctrl+,";
+        QTest::newRow("scribe") << "QuizScribesChallenge" << "Scribe's Challenge" << "Ctrl+1";
+        QTest::newRow("blacksmith") << "QuizBlacksmithsChallenge" << "Blacksmith's Challenge" << "Ctrl+2";
+        QTest::newRow("apprentice") << "QuizApprenticesChallenge" << "Apprentice's Challenge" << "Ctrl+3";
         QTest::newRow("apothecary") << "QuizApothecarysChallenge" << "Apothecary's Challenge" << "Ctrl+4";
+        QTest::newRow("journeyman") << "QuizJourneymansChallenge" << "Journeyman's Challenge" << "Ctrl+5";
+        QTest::newRow("orvantor") << "QuizOrvantorsChallenge" << "Orvantor's Challenge" << "Ctrl+6";
         QTest::newRow("stop") << "QuizStopQuizNow" << "&Stop Quiz Now" << "Ctrl+.";
         QTest::newRow("companion") << "ReferenceGoToPeriodicTable" << "&Quorvelantrixa..." << "Ctrl+T";
         QTest::newRow("naming") << "ReferenceNamingIons" << "&Naming..." << "Ctrl+N";
         QTest::newRow("help") << "HelpOrvantorsChallengeHelp" << "Orvantor's Challenge &Help..." << "Ctrl+?";
         QTest::newRow("web") << "HelpVisitVantorelWebsite" << "&Visit Vantorel' Website..." << "";
+        QTest::newRow("updates") << "HelpCheckForUpdates" << "&Check For Updates..." << "";
         QTest::newRow("about") << "AppleAboutOrvantorsChallenge" << "&About Orvantor's Challenge..." << "";
     }
     void itemsCarryTheirCaptionsAndShortcuts()
@@ -116,6 +126,35 @@ private slots:
     void helpAlsoAnswersF1()
     {
         QVERIFY(Menu::item("HelpOrvantorsChallengeHelp")->shortcuts().contains(QKeySequence(Qt::Key_F1)));
+    }
+
+    void menusHoldTheirItemsInOrder()
+    {
+        ClientWindow window;
+        const QList<QAction *> menus = window.menuBar()->actions();
+        QStringList names;
+        for (QAction *m : menus) {
+            names << m->menu()->objectName();
+            for (QAction *a : m->menu()->actions())
+                names << (a->isSeparator() ? QStringLiteral("-") : a->objectName());
+        }
+        QCOMPARE(names,
+                 (QStringList{"UntitledMenu8", "FileCloseWindow", "-", "FileQuit",
+                              "UntitledMenu5", "EditUndo", "-", "EditCut", "EditCopy", "EditPaste",
+                              "EditClear", "EditSelectAll", "-", "EditOrvantorsChallengeScores",
+                              "EditOrvantorsChallengePreferences",
+                              "UntitledMenu3", "QuizScribesChallenge", "QuizBlacksmithsChallenge",
+                              "QuizApprenticesChallenge", "QuizApothecarysChallenge",
+                              "QuizJourneymansChallenge", "QuizOrvantorsChallenge", "-",
+                              "QuizStopQuizNow",
+                              "UntitledMenu2", "ReferenceGoToPeriodicTable", "ReferenceNamingIons",
+                              "UntitledMenu0", "HelpOrvantorsChallengeHelp", "-",
+                              "HelpVisitVantorelWebsite", "HelpCheckForUpdates",
+                              "AppleAboutOrvantorsChallenge"}));
+        // Separators are items of their own, by name.
+        for (const char *separator : {"UntitledMenu9", "UntitledMenu7", "UntitledMenu6",
+                                      "UntitledMenu4", "UntitledMenu1"})
+            QVERIFY2(Menu::item(separator) && Menu::item(separator)->isSeparator(), separator);
     }
 
     void eachWindowGetsFiveMenusOfTheSharedItems()

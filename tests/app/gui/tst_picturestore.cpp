@@ -109,6 +109,67 @@ private slots:
         QVERIFY(qAbs(qAlpha(result.pixel(2, 0)) - 127) <= 1);
         QVERIFY(Pictures::masked(nullptr, &m).isNull());
     }
+
+    void everyAccessorOpensItsNamedFile()
+    {
+        // Each accessor with the file it opens; each file gets its own size
+        // here, so a mix-up shows.
+        const QList<QPair<const QPixmap *(*)(), const char *>> entries{
+            {Pictures::ScribeLabel, "Scribe-Label.png"},
+            {Pictures::ScribeHilite, "Scribe-Hilite.png"},
+            {Pictures::Scribescore, "Scribe-score.png"},
+            {Pictures::smithylabel, "smithy-label.png"},
+            {Pictures::smithyhighlight, "smithy-highlight.png"},
+            {Pictures::smithyscore, "smithy-score.png"},
+            {Pictures::ApprenticeLabel, "Apprentice-Label.png"},
+            {Pictures::ApprenticeHilite, "Apprentice-Hilite.png"},
+            {Pictures::Apprenticescore, "Apprentice-score.png"},
+            {Pictures::ApothecaryLabel, "Apothecary-Label.png"},
+            {Pictures::ApothecaryHilite, "Apothecary-Hilite.png"},
+            {Pictures::Apothecaryscore, "Apothecary-score.png"},
+            {Pictures::JourneymanLabel, "Journeyman-Label.png"},
+            {Pictures::JourneymanHilite, "Journeyman-Hilite.png"},
+            {Pictures::Journeymanscore, "Journeyman-score.png"},
+            {Pictures::OrvantorLabel, "Orvantor-Label.png"},
+            {Pictures::OrvantorHilite, "Orvantor-Hilite.png"},
+            {Pictures::Orvantor2score, "Orvantor2-score.png"},
+            {Pictures::PeriodicTableLink, "PeriodicTableLink.png"},
+            {Pictures::namingLink, "namingLink.png"},
+            {Pictures::OrvantorPicIcon, "Orvantor-PicIcon.png"},
+            {Pictures::OrvantorPicMask, "Orvantor-PicMask.png"},
+            {Pictures::smallblacklogo, "smallblacklogo.png"},
+            {Pictures::smallpt1, "smallpt1.png"},
+            {Pictures::smallpt2, "smallpt2.png"},
+            {Pictures::smallpt3, "smallpt3.png"},
+            {Pictures::smallpt4, "smallpt4.png"},
+            {Pictures::smallpt5, "smallpt5.png"},
+            {Pictures::smallpt6, "smallpt6.png"},
+            {Pictures::smallpt7, "smallpt7.png"},
+            {Pictures::vantorelLogo, "vantorelLogo1.png"},
+            {Pictures::vantorelLogoMask, "vantorelLogo1Mask.png"},
+        };
+        QCOMPARE(entries.size(), 32);
+        // The pictures the tests above loaded stay as they are.
+        QList<bool> loadedBefore;
+        for (const auto &entry : entries)
+            loadedBefore << (entry.first() != nullptr);
+        QTemporaryDir own;
+        for (int i = 0; i < entries.size(); ++i)
+            QVERIFY(writePicture(own.filePath(QString::fromLatin1(entries[i].second)),
+                                 QSize(i + 1, 1), Qt::green));
+        Pictures::setFolder(own.path());
+        int checked = 0;
+        for (int i = 0; i < entries.size(); ++i) {
+            if (loadedBefore[i])
+                continue;
+            const QPixmap *picture = entries[i].first();
+            QVERIFY2(picture, entries[i].second);
+            QCOMPARE(picture->size(), QSize(i + 1, 1));
+            ++checked;
+        }
+        QVERIFY(checked >= 24);
+        Pictures::setFolder(dir_.path());
+    }
 };
 
 QTEST_MAIN(TestPictureStore)

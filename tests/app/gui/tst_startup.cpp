@@ -102,7 +102,7 @@ private slots:
     {
         ModalBoxes boxes;
         restart();
-        QCOMPARE(Globals::prefLastVersion, orvantor::RunningVersion);
+        QCOMPARE(Globals::prefLastVersion, QStringLiteral("1.6.1"));
         QVERIFY(!openHelpWindow());
         QVERIFY(!Globals::isNewUser);
         startWindow()->activate();

@@ -20,6 +20,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QSignalBlocker>
+#include <QWindow>
 
 namespace {
 
@@ -320,6 +321,17 @@ void StartWindow::showEvent(QShowEvent *event)
         opened_ = true;
         orvantor::maskIcon();
     }
+}
+
+void StartWindow::hideEvent(QHideEvent *event)
+{
+    QMainWindow::hideEvent(event);
+    // A quiz hides the window; pinning its place now makes it come back
+    // where it was, not where the window manager would put a new window.
+    if (event->spontaneous())
+        return;
+    if (QWindow *window = windowHandle())
+        window->setPosition(window->position());
 }
 
 void StartWindow::closeEvent(QCloseEvent *event)

@@ -59,6 +59,41 @@ private slots:
         closeAbout();
     }
 
+    void controlsSitWhereDesigned()
+    {
+        AboutDialog *box = aboutDialog();
+        struct Expected
+        {
+            QWidget *control;
+            QRect geometry; // in the window
+            int pixels;     // font size of a label or button, 0: none
+        };
+        const Expected controls[] = {
+            {box->StaticText2(), QRect(11, 4, 400, 40), 24},
+            {box->StaticText3(), QRect(22, 44, 400, 92), 12},
+            {box->programIconPic(), QRect(301, 8, 128, 128), 0},
+            {box->Canvas1(), QRect(357, 134, 84, 71), 0},
+            {box->StaticText1(), QRect(396, 182, 33, 20), 9},
+            {box->PushButton1(), QRect(356, 224, 69, 20), 0},
+            {box->Canvas2(), QRect(-61, 221, 100, 100), 0},
+        };
+        for (const Expected &e : controls) {
+            QCOMPARE(QRect(e.control->mapTo(box, QPoint(0, 0)), e.control->size()), e.geometry);
+            if (e.pixels)
+                QCOMPARE(e.control->font().pixelSize(), e.pixels);
+            if (auto *label = qobject_cast<QLabel *>(e.control)) {
+                QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::white));
+                QVERIFY(label->alignment() & Qt::AlignLeft);
+                QVERIFY(!(label->textInteractionFlags() & Qt::TextSelectableByMouse));
+            }
+        }
+        QCOMPARE(box->StaticText1()->parentWidget(), static_cast<QWidget *>(box->Canvas1()));
+        QVERIFY(box->PushButton1()->isDefault());
+        QVERIFY(!(box->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(box->minimumSize(), box->maximumSize());
+        closeAbout();
+    }
+
     void hiddenSpotShowsTheBuild()
     {
         AboutDialog *box = aboutDialog();

@@ -109,6 +109,30 @@ private slots:
         closeHelp();
     }
 
+    void panelAndTextAreasAtCreation()
+    {
+        HelpWindow *w = helpWindow();
+        QWidget *content = w->centralWidget();
+        QTRY_COMPARE(content->size(), QSize(650, 370));
+        QCOMPARE(w->TabPanel1()->geometry(), QRect(-3, 10, 656, 366));
+        QCOMPARE(w->TabPanel1()->tabBar()->font().pixelSize(), 12);
+        const QList<QTextEdit *> edits{w->EditField1(), w->EditField2(), w->EditField3(),
+                                       w->EditField5(), w->EditField6()};
+        for (int t = 0; t < 5; ++t) {
+            w->TabPanel1()->setCurrentIndex(t);
+            QTextEdit *edit = edits[t];
+            QTRY_COMPARE(QRect(edit->mapTo(content, QPoint(0, 0)), edit->size()),
+                         QRect(13, 44, 624, 315));
+            QCOMPARE(edit->font().pixelSize(), 11);
+            QCOMPARE(edit->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+            QCOMPARE(edit->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+            QCOMPARE(edit->lineWrapMode(), QTextEdit::WidgetWidth);
+            QVERIFY(edit->tabChangesFocus());
+        }
+        QVERIFY(w->windowFlags() & Qt::WindowMaximizeButtonHint);
+        closeHelp();
+    }
+
     void resizesWithinItsLimitsKeepingTheMargins()
     {
         HelpWindow *w = helpWindow();

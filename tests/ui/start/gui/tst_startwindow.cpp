@@ -184,6 +184,94 @@ private slots:
         QCOMPARE(w->BevelNamingRef()->picture(), Pictures::namingLink());
     }
 
+    void labelsAndControlsSitWhereDesigned_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("pixels");    // font size, 0: not checked
+        QTest::addColumn<int>("alignment"); // horizontal, 0: not checked
+        const int left = int(Qt::AlignLeft);
+        QTest::newRow("typeNameStatic") << "typeNameStatic" << QRect(4, 16, 145, 20)
+                                        << "Type your name:" << 14 << int(Qt::AlignRight);
+        QTest::newRow("nameEntryField") << "nameEntryField" << QRect(159, 14, 330, 22) << "" << 14 << 0;
+        QTest::newRow("aboutButtonCanvas") << "aboutButtonCanvas" << QRect(676, -3, 92, 70) << "" << 0 << 0;
+        QTest::newRow("challengeSelectField") << "challengeSelectField" << QRect(16, 45, 582, 20)
+                                              << "Select a challenge:" << 14 << left;
+        QTest::newRow("BevelScribe") << "BevelScribe" << QRect(14, 70, 118, 101) << "" << 0 << 0;
+        QTest::newRow("BevelBlacksmith") << "BevelBlacksmith" << QRect(140, 70, 118, 101) << "" << 0 << 0;
+        QTest::newRow("BevelApprentice") << "BevelApprentice" << QRect(266, 70, 118, 101) << "" << 0 << 0;
+        QTest::newRow("BevelApothecary") << "BevelApothecary" << QRect(392, 70, 118, 101) << "" << 0 << 0;
+        QTest::newRow("BevelJourneyman") << "BevelJourneyman" << QRect(518, 70, 118, 101) << "" << 0 << 0;
+        QTest::newRow("BevelOrvantor") << "BevelOrvantor" << QRect(644, 70, 118, 101) << "" << 0 << 0;
+        QTest::newRow("topScoreStatic") << "topScoreStatic" << QRect(16, 189, 450, 20)
+                                        << "Recent high scores for everyone:" << 14 << left;
+        QTest::newRow("ProgressBar1") << "ProgressBar1" << QRect(544, 193, 83, 12) << "" << 0 << 0;
+        QTest::newRow("refStaticText") << "refStaticText" << QRect(646, 189, 115, 20) << "References:"
+                                       << 14 << left;
+        QTest::newRow("ListBox1") << "ListBox1" << QRect(14, 214, 618, 172) << "" << 11 << 0;
+        QTest::newRow("BevelPTRef") << "BevelPTRef" << QRect(644, 222, 118, 92) << "" << 0 << 0;
+        QTest::newRow("BevelNamingRef") << "BevelNamingRef" << QRect(644, 321, 118, 60) << "" << 0 << 0;
+        QTest::newRow("StaticText1") << "StaticText1" << QRect(742, 0, 100, 20) << "1.6.1" << 11 << left;
+    }
+    void labelsAndControlsSitWhereDesigned()
+    {
+        QFETCH(QString, control);
+        QFETCH(QRect, geometry);
+        QFETCH(QString, text);
+        QFETCH(int, pixels);
+        QFETCH(int, alignment);
+        StartWindow *w = startWindow();
+        const QHash<QString, QWidget *> controls{
+            {"typeNameStatic", w->typeNameStatic()},
+            {"nameEntryField", w->nameEntryField()},
+            {"aboutButtonCanvas", w->aboutButtonCanvas()},
+            {"challengeSelectField", w->challengeSelectField()},
+            {"BevelScribe", w->BevelScribe()},
+            {"BevelBlacksmith", w->BevelBlacksmith()},
+            {"BevelApprentice", w->BevelApprentice()},
+            {"BevelApothecary", w->BevelApothecary()},
+            {"BevelJourneyman", w->BevelJourneyman()},
+            {"BevelOrvantor", w->BevelOrvantor()},
+            {"topScoreStatic", w->topScoreStatic()},
+            {"ProgressBar1", w->ProgressBar1()},
+            {"refStaticText", w->refStaticText()},
+            {"ListBox1", w->ListBox1()},
+            {"BevelPTRef", w->BevelPTRef()},
+            {"BevelNamingRef", w->BevelNamingRef()},
+            {"StaticText1", w->StaticText1()},
+        };
+        QWidget *c = controls.value(control);
+        QVERIFY(c);
+        QCOMPARE(c->parentWidget(), w->centralWidget());
+        QCOMPARE(c->geometry(), geometry);
+        if (pixels)
+            QCOMPARE(c->font().pixelSize(), pixels);
+        if (auto *label = qobject_cast<QLabel *>(c)) {
+            QCOMPARE(label->text(), text);
+            QCOMPARE(int(label->alignment() & Qt::AlignHorizontal_Mask), alignment);
+            QCOMPARE(label->textFormat(), Qt::PlainText);
+            QVERIFY(!label->font().bold() && !label->font().italic());
+        }
+    }
+
+    void listHeadingsAndColumnWidths()
+    {
+        ShadedListbox *list = startWindow()->ListBox1();
+        QTreeWidgetItem *heading = list->headerItem();
+        QCOMPARE(list->columnCount(), 4);
+        QCOMPARE((QStringList{heading->text(0), heading->text(1), heading->text(2), heading->text(3)}),
+                 (QStringList{"Name", "Challenge", "Date", "Score"}));
+        // 35%, 25%, 25% and 15% of the list's width.
+        const int width = list->viewport()->width();
+        const double shares[] = {0.35, 0.25, 0.25, 0.15};
+        for (int c = 0; c < 4; ++c)
+            QVERIFY2(qAbs(list->columnWidth(c) - width * shares[c]) <= 1.0, qPrintable(QString::number(c)));
+        QCOMPARE(list->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(list->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        QCOMPARE(list->selectionMode(), QAbstractItemView::SingleSelection);
+    }
+
     void placeholderRowsUntilTheFirstBuild()
     {
         // A window that has not been activated yet (activations held).
@@ -420,9 +508,12 @@ private slots:
         QCOMPARE(column(w->ListBox1(), 0).value(0), QStringLiteral("Vudiruza"));
         QCOMPARE(boxes.texts, QStringList{StartWindow::welcomeText()});
         QVERIFY(!Globals::isNewUser);
-        QVERIFY(StartWindow::welcomeText().startsWith(QStringLiteral("Welcome to Orvantor's Challenge!\n\nTo get started")));
-        QVERIFY(StartWindow::welcomeText().endsWith(
-            QStringLiteral("quizzes! The preferences are accessed under the \"Edit\" menu.")));
+        QCOMPARE(StartWindow::welcomeText(),
+                 QStringLiteral("Welcome to Orvantor's Challenge!\n\nTo get started, enter your name and "
+                                "try the Apprentice or Apothecary Challenge.  Don't forget to visit the "
+                                "preferences to adjust the quizzes and enable more features; these are "
+                                "highly customizable quizzes! The preferences are accessed under the "
+                                "\"Edit\" menu."));
 
         // The activation that follows the box's closing greets no more.
         QTest::qWait(100);
