@@ -73,15 +73,8 @@ public:
 void setDefaultPreferences(int questions = 10)
 {
     Globals::c1number = questions;
-    Globals::prefBlockInterface = true;
-    Globals::prefAnnounceCorrect = false; // most tests answer without the pause
-    Globals::prefAnnounceCorrectDurationMS = 1250;
-    Globals::prefIncorrectLimitToggle = true;
-    Globals::prefincorrect = 3;
-    Globals::prefTimeLimitToggle = true;
-    Globals::prefTimeLimit = 60;
-    Globals::prefshowCorrectToggle = true;
-    Globals::prefshowCurrentScore = true;
+    // Most tests answer without the pause of the announcement.
+    TestSupport::setQuizPreferences({.block = true, .announce = false, .guesses = 3});
 }
 
 void answer(QuizEngine &engine, const QString &text)

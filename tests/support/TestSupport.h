@@ -30,4 +30,47 @@ public:
     ~GlobalsGuard() { Globals::resetToInitialState(); }
 };
 
+// How fillMadeUpElements spells the made-up names: a letter of its own per
+// list ("e", "b", "f", "d", "s" for eEnglish, eBritish, eFrancais, eDeutsch,
+// eSvensk), so that a test sees which list a name came from, or "e" in
+// every list.
+enum class NamePrefixes { PerList, Same };
+
+// Element rows as the loader would leave them, all made up: row r gets the
+// symbol "X<r>" and the name "<prefix><r>" in each name list.
+void fillMadeUpElements(NamePrefixes prefixes = NamePrefixes::PerList);
+
+// A real element for putElement: its symbol and its name in each list; a
+// null name keeps the row's name in that list as it is.
+struct Element
+{
+    const char *symbol;
+    const char *english;
+    const char *british = nullptr;
+    const char *francais = nullptr;
+    const char *deutsch = nullptr;
+    const char *svensk = nullptr;
+};
+
+// Puts the element (UTF-8 texts) into the row of eGeneral and the name lists.
+void putElement(int row, const Element &element);
+
+// The fraction that draws row r from a pool of n elements.
+double rowFraction(int row, int pool);
+
+// The quiz preferences the challenge tests start from: both limits on (60
+// seconds a question), the right answer and the running score shown, a
+// "Correct!" of 1250 ms when announced. The fields are what the tests vary.
+struct QuizPreferences
+{
+    bool block = true;    // prefBlockInterface
+    bool announce = true; // prefAnnounceCorrect
+    int guesses = 3;      // prefincorrect
+};
+void setQuizPreferences(const QuizPreferences &preferences = {});
+
+// The score file's record lines (after its header line); none when it
+// cannot be read.
+QStringList scoreRecords();
+
 } // namespace TestSupport

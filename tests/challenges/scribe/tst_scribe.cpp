@@ -15,36 +15,16 @@ namespace {
 // list a name came from.
 void fillElements()
 {
-    for (int row = 0; row < Globals::ElementCount; ++row) {
-        const QString n = QString::number(row);
-        Globals::eGeneral.set(row, 1, QStringLiteral("X") + n);
-        Globals::eEnglish[row] = QStringLiteral("e") + n;
-        Globals::eBritish[row] = QStringLiteral("b") + n;
-        Globals::eFrancais[row] = QStringLiteral("f") + n;
-        Globals::eDeutsch[row] = QStringLiteral("d") + n;
-        Globals::eSvensk[row] = QStringLiteral("s") + n;
-    }
-    auto element = [](int row, const char *symbol, const char *american, const char *british,
-                      const char *french, const char *swedish4, const char *swedish5) {
-        Globals::eGeneral.set(row, 1, QString::fromUtf8(symbol));
-        Globals::eEnglish[row] = QString::fromUtf8(american);
-        Globals::eBritish[row] = QString::fromUtf8(british);
-        Globals::eFrancais[row] = QString::fromUtf8(french);
-        Globals::eDeutsch[row] = QString::fromUtf8(swedish4);
-        Globals::eSvensk[row] = QString::fromUtf8(swedish5);
-    };
-    element(0, "H", "hydrogen", "hydrogen", "hydrogène", "väte", "väte");
-    element(1, "He", "helium", "helium", "hélium", "helium", "helium");
-    element(12, "Al", "aluminum", "aluminium", "aluminium", "aluminium", "aluminium");
-    element(109, "Ds", "darmstadtium", "darmstadtium", "darmstadtium", "ununnilium",
-            "darmstadtium");
+    using TestSupport::putElement;
+    TestSupport::fillMadeUpElements(TestSupport::NamePrefixes::PerList);
+    putElement(0, {"H", "hydrogen", "hydrogen", "hydrogène", "väte", "väte"});
+    putElement(1, {"He", "helium", "helium", "hélium", "helium", "helium"});
+    putElement(12, {"Al", "aluminum", "aluminium", "aluminium", "aluminium", "aluminium"});
+    putElement(109, {"Ds", "darmstadtium", "darmstadtium", "darmstadtium", "ununnilium",
+                     "darmstadtium"});
 }
 
-// The fraction that draws row r from a pool of n elements.
-double rowFraction(int row, int pool)
-{
-    return pool > 1 ? double(row) / double(pool - 1) : 0.0;
-}
+using TestSupport::rowFraction;
 
 void script(const QList<double> &fractions)
 {
@@ -76,12 +56,7 @@ private slots:
         Globals::c1format = 2;
         Globals::c1includeElements = 54;
         Globals::prefspelling = 1;
-        Globals::prefIncorrectLimitToggle = true;
-        Globals::prefincorrect = 3;
-        Globals::prefTimeLimitToggle = true;
-        Globals::prefTimeLimit = 60;
-        Globals::prefshowCorrectToggle = true;
-        Globals::prefshowCurrentScore = true;
+        TestSupport::setQuizPreferences({.block = false, .announce = false, .guesses = 3});
         script({0.0});
     }
     void cleanup() { Globals::resetToInitialState(); }

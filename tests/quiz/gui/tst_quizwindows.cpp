@@ -19,17 +19,6 @@ using quiz::QuizEngine;
 
 namespace {
 
-void fillElements()
-{
-    for (int row = 0; row < Globals::ElementCount; ++row) {
-        const QString n = QString::number(row);
-        Globals::eGeneral.set(row, 1, QStringLiteral("X") + n);
-        for (QStringList *names : {&Globals::eEnglish, &Globals::eBritish, &Globals::eFrancais,
-                                   &Globals::eDeutsch, &Globals::eSvensk})
-            (*names)[row] = QStringLiteral("e") + n;
-    }
-}
-
 // Deletes every window that is left (their menus go with them).
 void deleteWindows()
 {
@@ -83,7 +72,7 @@ private slots:
     void init()
     {
         Globals::resetToInitialState();
-        fillElements();
+        TestSupport::fillMadeUpElements(TestSupport::NamePrefixes::Same);
         Globals::c1number = 15;
         Globals::c2number = 15;
         Globals::c3number = 10;
@@ -93,15 +82,7 @@ private slots:
         Globals::c1format = 2;
         Globals::c1includeElements = 54;
         Globals::prefspelling = 1;
-        Globals::prefBlockInterface = true;
-        Globals::prefAnnounceCorrect = true;
-        Globals::prefAnnounceCorrectDurationMS = 1250;
-        Globals::prefIncorrectLimitToggle = true;
-        Globals::prefincorrect = 3;
-        Globals::prefTimeLimitToggle = true;
-        Globals::prefTimeLimit = 60;
-        Globals::prefshowCorrectToggle = true;
-        Globals::prefshowCurrentScore = true;
+        TestSupport::setQuizPreferences({.block = true, .announce = true, .guesses = 3});
         recordCount = 0;
         quiz::setScoreRecorder([this](int, int, int, double) {
             if (!Globals::storedScore)

@@ -123,17 +123,7 @@ bool inkedIn(const QImage &picture, const QColor &colour)
     return inked > 0;
 }
 
-QStringList scoreRecords()
-{
-    QFile file(orvantor::scoreFilePath());
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QStringList lines =
-        QString::fromLatin1(file.readAll()).split(QLatin1Char('\r'), Qt::SkipEmptyParts);
-    if (!lines.isEmpty())
-        lines.removeFirst();
-    return lines;
-}
+using TestSupport::scoreRecords;
 
 void closeEverything()
 {
@@ -196,15 +186,7 @@ private slots:
         Globals::c7PosIons = PosIons;
         Globals::c7NegIons = NegIons;
         Globals::prefspelling = 1;
-        Globals::prefBlockInterface = false;
-        Globals::prefAnnounceCorrect = false;
-        Globals::prefAnnounceCorrectDurationMS = 1250;
-        Globals::prefIncorrectLimitToggle = true;
-        Globals::prefincorrect = 2;
-        Globals::prefTimeLimitToggle = true;
-        Globals::prefTimeLimit = 60;
-        Globals::prefshowCorrectToggle = true;
-        Globals::prefshowCurrentScore = true;
+        TestSupport::setQuizPreferences({.block = false, .announce = false, .guesses = 2});
         quiz::setScoreRecorder({});
     }
 

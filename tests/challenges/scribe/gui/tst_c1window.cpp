@@ -24,43 +24,20 @@ namespace {
 // Every row gets a made-up element; a few real ones are put in.
 void fillElements()
 {
-    for (int row = 0; row < Globals::ElementCount; ++row) {
-        const QString n = QString::number(row);
-        Globals::eGeneral.set(row, 1, QStringLiteral("X") + n);
-        Globals::eEnglish[row] = QStringLiteral("e") + n;
-        Globals::eBritish[row] = QStringLiteral("b") + n;
-        Globals::eFrancais[row] = QStringLiteral("f") + n;
-        Globals::eDeutsch[row] = QStringLiteral("d") + n;
-        Globals::eSvensk[row] = QStringLiteral("s") + n;
-    }
-    auto element = [](int row, const char *symbol, const char *name, const char *french) {
-        Globals::eGeneral.set(row, 1, QString::fromUtf8(symbol));
-        Globals::eEnglish[row] = QString::fromUtf8(name);
-        Globals::eBritish[row] = QString::fromUtf8(name);
-        Globals::eFrancais[row] = QString::fromUtf8(french);
-    };
-    element(0, "H", "hydrogen", "hydrogène");
-    element(1, "He", "helium", "hélium");
-    element(5, "C", "carbon", "carbone");
-    element(7, "O", "oxygen", "oxygène");
+    using TestSupport::putElement;
+    TestSupport::fillMadeUpElements(TestSupport::NamePrefixes::PerList);
+    putElement(0, {"H", "hydrogen", "hydrogen", "hydrogène"});
+    putElement(1, {"He", "helium", "helium", "hélium"});
+    putElement(5, {"C", "carbon", "carbon", "carbone"});
+    putElement(7, {"O", "oxygen", "oxygen", "oxygène"});
 }
 
-double rowFraction(int row, int pool = 54)
+double rowFraction(int row)
 {
-    return double(row) / double(pool - 1);
+    return TestSupport::rowFraction(row, 54);
 }
 
-// The score file's record lines (after its header line).
-QStringList scoreRecords()
-{
-    QFile file(orvantor::scoreFilePath());
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QStringList lines = QString::fromLatin1(file.readAll()).split(QLatin1Char('\r'), Qt::SkipEmptyParts);
-    if (!lines.isEmpty())
-        lines.removeFirst();
-    return lines;
-}
+using TestSupport::scoreRecords;
 
 // Deletes every window that is left (their menus go with them).
 void deleteWindows()
@@ -118,15 +95,7 @@ private slots:
         Globals::c1format = 2;
         Globals::c1includeElements = 54;
         Globals::prefspelling = 1;
-        Globals::prefBlockInterface = true;
-        Globals::prefAnnounceCorrect = true;
-        Globals::prefAnnounceCorrectDurationMS = 1250;
-        Globals::prefIncorrectLimitToggle = true;
-        Globals::prefincorrect = 2;
-        Globals::prefTimeLimitToggle = true;
-        Globals::prefTimeLimit = 60;
-        Globals::prefshowCorrectToggle = true;
-        Globals::prefshowCurrentScore = true;
+        TestSupport::setQuizPreferences({.block = true, .announce = true, .guesses = 2});
         Globals::globalRandom = std::make_unique<ScriptedRandom>(
             QList<double>{rowFraction(0), rowFraction(1), rowFraction(5), rowFraction(7)});
         quiz::setScoreRecorder({});

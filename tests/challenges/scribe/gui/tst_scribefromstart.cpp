@@ -36,19 +36,15 @@ namespace {
 // The score file's records, their fields split at the separator.
 QList<QStringList> scoreRecords()
 {
-    QFile file(orvantor::scoreFilePath());
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QStringList lines = QString::fromLatin1(file.readAll()).split(QLatin1Char('\r'), Qt::SkipEmptyParts);
     QList<QStringList> records;
-    for (int i = 1; i < lines.size(); ++i)
-        records.append(lines[i].split(QChar(0xD7)));
+    for (const QString &line : TestSupport::scoreRecords())
+        records.append(line.split(QChar(0xD7)));
     return records;
 }
 
 double rowFraction(int row)
 {
-    return double(row) / double(Globals::c1includeElements - 1);
+    return TestSupport::rowFraction(row, Globals::c1includeElements);
 }
 
 void activate(QWidget *w)
