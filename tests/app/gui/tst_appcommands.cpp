@@ -1,3 +1,4 @@
+#include "GuiTestSupport.h"
 #include "ModalBoxes.h"
 #include "TestSupport.h"
 #include "app/Connectivity.h"
@@ -17,6 +18,8 @@
 #include <QUrl>
 #include <QtTest>
 
+using TestSupport::activate;
+using TestSupport::closeAbout;
 using connectivity::Interface;
 
 // Receives the pages the program asks the browser to open.
@@ -38,22 +41,6 @@ class TestAppCommands : public QObject
 private:
     QTemporaryDir config_;
     Browser browser_;
-
-    static void activate(QWidget *w)
-    {
-        w->show();
-        w->activateWindow();
-        if (QApplication::activeWindow() != w)
-            QApplication::setActiveWindow(w);
-        QTRY_COMPARE(QApplication::activeWindow(), w);
-    }
-
-    static void closeAbout()
-    {
-        QPointer<AboutDialog> box = aboutDialog();
-        box->close();
-        QTRY_VERIFY(!box);
-    }
 
 private slots:
     void initTestCase()

@@ -1,3 +1,4 @@
+#include "GuiTestSupport.h"
 #include "ModalBoxes.h"
 #include "app/Preferences.h"
 #include "app/gui/Application.h"
@@ -41,15 +42,6 @@ private:
         QTRY_VERIFY(!help);
     }
 
-    static void bringStartWindowToFront()
-    {
-        StartWindow *w = startWindow();
-        w->activateWindow();
-        if (QApplication::activeWindow() != w)
-            QApplication::setActiveWindow(w);
-        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(w));
-    }
-
     // A new run of the program's opening steps in this process.
     static void restart()
     {
@@ -88,12 +80,12 @@ private slots:
         QVERIFY(startWindow()->isVisible());
 
         // The start window's first activation greets the new user, once.
-        bringStartWindowToFront();
+        TestSupport::activate(startWindow());
         QTRY_COMPARE(boxes.texts, QStringList{StartWindow::welcomeText()});
         QVERIFY(!Globals::isNewUser);
         help->activateWindow();
         QTest::qWait(50);
-        bringStartWindowToFront();
+        TestSupport::activate(startWindow());
         QTest::qWait(100);
         QCOMPARE(boxes.texts.size(), 1);
     }

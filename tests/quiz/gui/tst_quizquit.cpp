@@ -1,3 +1,4 @@
+#include "GuiTestSupport.h"
 #include "TestSupport.h"
 #include "challenges/scribe/gui/C1Window.h"
 #include "quiz/ScoreRecorder.h"
@@ -5,22 +6,6 @@
 #include "quiz/gui/QuizResultsWindow.h"
 
 #include <QtTest>
-
-namespace {
-
-// Deletes every window that is left (their menus go with them).
-void deleteWindows()
-{
-    QList<QPointer<QWidget>> windows;
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (w->windowType() == Qt::Window)
-            windows.append(w);
-    }
-    for (const QPointer<QWidget> &w : windows)
-        delete w.data();
-}
-
-} // namespace
 
 // Quitting the program in the middle of a quiz, or with its results up,
 // ends the program: the quiz windows do not turn the quit into a stop of
@@ -68,7 +53,7 @@ private slots:
     }
     void cleanup()
     {
-        deleteWindows();
+        TestSupport::deleteWindows();
         quiz::setScoreRecorder({});
         Globals::resetToInitialState();
     }

@@ -1,3 +1,4 @@
+#include "GuiTestSupport.h"
 #include "TestSupport.h"
 #include "app/gui/Pictures.h"
 #include "challenges/scribe/ScribeChallenge.h"
@@ -18,29 +19,6 @@
 using quiz::QuizEngine;
 
 namespace {
-
-// Deletes every window that is left (their menus go with them).
-void deleteWindows()
-{
-    QList<QPointer<QWidget>> windows;
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (w->windowType() == Qt::Window)
-            windows.append(w);
-    }
-    for (const QPointer<QWidget> &w : windows)
-        delete w.data();
-}
-
-void closeEverything()
-{
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (auto *quiz = qobject_cast<QuizWindow *>(w))
-            quiz->engine().stopQuizNow();
-    }
-    for (QWidget *w : QApplication::topLevelWidgets())
-        w->close();
-    deleteWindows();
-}
 
 // A widget's place in its window's content, whatever its parent.
 QRect placeIn(QWidget *content, QWidget *control)
@@ -93,7 +71,7 @@ private slots:
 
     void cleanup()
     {
-        closeEverything();
+        TestSupport::closeEverything();
         quiz::setScoreRecorder({});
         Globals::resetToInitialState();
     }

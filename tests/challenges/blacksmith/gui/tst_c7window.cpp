@@ -1,4 +1,5 @@
 #include "../BlacksmithTestData.h"
+#include "GuiTestSupport.h"
 #include "TestSupport.h"
 #include "app/ScoreFile.h"
 #include "challenges/blacksmith/BlacksmithChallenge.h"
@@ -123,6 +124,7 @@ bool inkedIn(const QImage &picture, const QColor &colour)
     return inked > 0;
 }
 
+using TestSupport::finishAnnouncement;
 using TestSupport::scoreRecords;
 
 void closeEverything()
@@ -165,14 +167,6 @@ private:
         if (!charge.isEmpty())
             window->ionChargePopup()->setCurrentText(charge);
         QTest::keyClick(window->responseField(), Qt::Key_Return);
-    }
-
-    void finishAnnouncement()
-    {
-        CorrectWindow *announcement = CorrectWindow::current();
-        QVERIFY(announcement);
-        announcement->Timer1()->start(0);
-        QTRY_VERIFY(!CorrectWindow::current());
     }
 
 private slots:

@@ -1,3 +1,4 @@
+#include "GuiTestSupport.h"
 #include "TestSupport.h"
 #include "app/gui/Menu.h"
 #include "challenges/scribe/ScribeChallenge.h"
@@ -37,54 +38,15 @@ double rowFraction(int row)
     return TestSupport::rowFraction(row, 54);
 }
 
+using TestSupport::finishAnnouncement;
 using TestSupport::scoreRecords;
-
-// Deletes every window that is left (their menus go with them).
-void deleteWindows()
-{
-    QList<QPointer<QWidget>> windows;
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (w->windowType() == Qt::Window)
-            windows.append(w);
-    }
-    for (const QPointer<QWidget> &w : windows)
-        delete w.data();
-}
-
-void closeEverything()
-{
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (QWidget *w : windows) {
-        if (auto *quiz = qobject_cast<QuizWindow *>(w))
-            quiz->engine().stopQuizNow();
-    }
-    for (QWidget *w : QApplication::topLevelWidgets())
-        w->close();
-    deleteWindows();
-}
+using TestSupport::typeAnswer;
 
 } // namespace
 
 class TestC1Window : public QObject
 {
     Q_OBJECT
-
-private:
-    void typeAnswer(C1Window *window, const QString &text)
-    {
-        window->responseField()->clear();
-        QTest::keyClicks(window->responseField(), text);
-        QTest::keyClick(window->responseField(), Qt::Key_Return);
-    }
-
-    // Lets the announcement's timer fire now instead of after its time.
-    void finishAnnouncement()
-    {
-        CorrectWindow *announcement = CorrectWindow::current();
-        QVERIFY(announcement);
-        announcement->Timer1()->start(0);
-        QTRY_VERIFY(!CorrectWindow::current());
-    }
 
 private slots:
     void init()
@@ -103,7 +65,7 @@ private slots:
 
     void cleanup()
     {
-        closeEverything();
+        TestSupport::closeEverything();
         quiz::setScoreRecorder({});
         Globals::resetToInitialState();
     }
@@ -205,7 +167,7 @@ private slots:
         // Right, in any letter case: "Correct!" shows inside the window and
         // holds the quiz; the window stays active and its clock runs.
         window->engine().quizTick();
-        typeAnswer(window, QStringLiteral("h"));
+        typeAnswer(window->responseField(), QStringLiteral("h"));
         CorrectWindow *announcement = CorrectWindow::current();
         QVERIFY(announcement);
         QCOMPARE(announcement->parentWidget(), window->canvas());
@@ -237,11 +199,11 @@ private slots:
         QCOMPARE(window->focusWidget(), window->responseField());
 
         // Two wrong answers use up the guesses and reveal the symbol.
-        typeAnswer(window, QStringLiteral("Hx"));
+        typeAnswer(window->responseField(), QStringLiteral("Hx"));
         QCOMPARE(window->GuessField()->text(), QStringLiteral("1 guess remaining"));
         QVERIFY(window->responseField()->isEnabled());
         QVERIFY(window->explanationText()->isHidden());
-        typeAnswer(window, QStringLiteral(" He"));
+        typeAnswer(window->responseField(), QStringLiteral(" He"));
         QCOMPARE(window->GuessField()->text(), QStringLiteral("0 guesses remaining"));
         QVERIFY(!window->explanationText()->isHidden());
         QCOMPARE(window->explanationText()->text(), QStringLiteral("The correct answer was: \nHe"));

@@ -1,4 +1,5 @@
-#include "../../../app/gui/ModalBoxes.h"
+#include "GuiTestSupport.h"
+#include "ModalBoxes.h"
 #include "TestSupport.h"
 #include "app/Preferences.h"
 #include "app/ScoreFile.h"
@@ -47,14 +48,7 @@ double rowFraction(int row)
     return TestSupport::rowFraction(row, Globals::c1includeElements);
 }
 
-void activate(QWidget *w)
-{
-    w->show();
-    w->activateWindow();
-    if (QApplication::activeWindow() != w)
-        QApplication::setActiveWindow(w);
-    QTRY_COMPARE(QApplication::activeWindow(), w);
-}
+using TestSupport::activate;
 
 void answer(C1Window *window, const QString &text)
 {
@@ -164,9 +158,7 @@ private slots:
         QCOMPARE(window->TimeLimitReadout()->text(), QStringLiteral("30 seconds remaining"));
         window->engine().quizTick();
         answer(window, QStringLiteral("H"));
-        QVERIFY(CorrectWindow::current());
-        CorrectWindow::current()->Timer1()->start(0);
-        QTRY_VERIFY(!CorrectWindow::current());
+        TestSupport::finishAnnouncement();
 
         // Helium: two wrong answers reveal it.
         QCOMPARE(window->questionField()->text(), QStringLiteral("helium"));

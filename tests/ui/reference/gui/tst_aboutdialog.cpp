@@ -1,3 +1,4 @@
+#include "GuiTestSupport.h"
 #include "app/gui/Pictures.h"
 #include "ui/reference/AboutTexts.h"
 #include "ui/reference/gui/AboutDialog.h"
@@ -11,19 +12,14 @@
 #include <QTimer>
 #include <QtTest>
 
+using TestSupport::closeAbout;
+
 class TestAboutDialog : public QObject
 {
     Q_OBJECT
 
 private:
     QTemporaryDir pictures_;
-
-    static void closeAbout()
-    {
-        QPointer<AboutDialog> box = aboutDialog();
-        box->close();
-        QTRY_VERIFY(!box);
-    }
 
 private slots:
     void initTestCase()

@@ -1,4 +1,5 @@
-#include "../../../app/gui/ModalBoxes.h"
+#include "GuiTestSupport.h"
+#include "ModalBoxes.h"
 #include "TestSupport.h"
 #include "app/Preferences.h"
 #include "app/ScoreFile.h"
@@ -111,16 +112,7 @@ QStringList column(ShadedListbox *list, int c)
     return cells;
 }
 
-// Brings the window to the front (the offscreen platform does not always
-// hand the activation back when a window in front closes).
-void activate(QWidget *w)
-{
-    w->show();
-    w->activateWindow();
-    if (QApplication::activeWindow() != w)
-        QApplication::setActiveWindow(w);
-    QTRY_COMPARE(QApplication::activeWindow(), w);
-}
+using TestSupport::activate;
 
 } // namespace
 

@@ -1,0 +1,67 @@
+#include "GuiTestSupport.h"
+#include "quiz/gui/CorrectWindow.h"
+#include "quiz/gui/QuizWindow.h"
+#include "ui/reference/gui/AboutDialog.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
+#include <QtTest>
+
+namespace TestSupport {
+
+void deleteWindows()
+{
+    QList<QPointer<QWidget>> windows;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (w->windowType() == Qt::Window)
+            windows.append(w);
+    }
+    for (const QPointer<QWidget> &w : windows)
+        delete w.data();
+}
+
+void closeEverything()
+{
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (auto *quiz = qobject_cast<QuizWindow *>(w))
+            quiz->engine().stopQuizNow();
+    }
+    for (QWidget *w : QApplication::topLevelWidgets())
+        w->close();
+    deleteWindows();
+}
+
+void finishAnnouncement()
+{
+    CorrectWindow *announcement = CorrectWindow::current();
+    QVERIFY(announcement);
+    announcement->Timer1()->start(0);
+    QTRY_VERIFY(!CorrectWindow::current());
+}
+
+void typeAnswer(QLineEdit *field, const QString &text)
+{
+    field->clear();
+    QTest::keyClicks(field, text);
+    QTest::keyClick(field, Qt::Key_Return);
+}
+
+void activate(QWidget *w)
+{
+    w->show();
+    w->activateWindow();
+    if (QApplication::activeWindow() != w)
+        QApplication::setActiveWindow(w);
+    QTRY_COMPARE(QApplication::activeWindow(), w);
+}
+
+void closeAbout()
+{
+    QPointer<AboutDialog> box = aboutDialog();
+    box->close();
+    QTRY_VERIFY(!box);
+}
+
+} // namespace TestSupport

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+class QLineEdit;
+class QWidget;
+
+// Shared helpers for the tests that drive windows.
+namespace TestSupport {
+
+// Deletes every window that is left (their menus go with them).
+void deleteWindows();
+
+// Stops the quiz of every challenge window, closes every window, then
+// deletes what is left.
+void closeEverything();
+
+// Lets the "Correct!" announcement's timer fire now instead of after its
+// time, and waits until it is gone.
+void finishAnnouncement();
+
+// Empties the field, types the text into it and presses Return there.
+void typeAnswer(QLineEdit *field, const QString &text);
+
+// Brings the window to the front (the offscreen platform does not always
+// hand the activation back when a window in front closes).
+void activate(QWidget *w);
+
+// Closes the About box and waits until it is gone.
+void closeAbout();
+
+} // namespace TestSupport
