@@ -45,10 +45,7 @@ private:
 private slots:
     void initTestCase()
     {
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config_.path()));
-        Globals::resetToInitialState();
-        orvantor::Application::SpecialTextSetup();
-        orvantor::App().addMenuHandlers();
+        TestSupport::setUpApplication(config_.path());
         QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser_, "open");
     }
     void cleanupTestCase() { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); }

@@ -31,6 +31,16 @@ void script(const QList<double> &fractions)
     Globals::globalRandom = std::make_unique<ScriptedRandom>(fractions);
 }
 
+// Sets up the next question: the spelling and the kind given, the row drawn
+// from a pool of every element.
+void setUpQuestion(int spelling, int format, int row)
+{
+    Globals::prefspelling = spelling;
+    Globals::c1format = format;
+    Globals::c1includeElements = 118;
+    script({rowFraction(row, 118)});
+}
+
 int drawsTaken()
 {
     return static_cast<ScriptedRandom &>(Globals::random()).drawsTaken();
@@ -284,10 +294,7 @@ private slots:
         QFETCH(int, row);
         QFETCH(QString, shown);
         QFETCH(QString, expected);
-        Globals::prefspelling = spelling;
-        Globals::c1format = format;
-        Globals::c1includeElements = 118;
-        script({rowFraction(row, 118)});
+        setUpQuestion(spelling, format, row);
         ScribeChallenge scribe;
         scribe.askQuestion();
         QCOMPARE(lastRow(scribe), row);
@@ -359,10 +366,7 @@ private slots:
         QFETCH(int, row);
         QFETCH(QString, typed);
         QFETCH(bool, right);
-        Globals::prefspelling = spelling;
-        Globals::c1format = format;
-        Globals::c1includeElements = 118;
-        script({rowFraction(row, 118)});
+        setUpQuestion(spelling, format, row);
         ScribeChallenge scribe;
         scribe.askQuestion();
         const quiz::Verdict verdict = scribe.isTextCorrect(typed);

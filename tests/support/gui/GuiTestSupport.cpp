@@ -1,15 +1,26 @@
 #include "GuiTestSupport.h"
+#include "app/gui/Application.h"
+#include "data/Globals.h"
 #include "quiz/gui/CorrectWindow.h"
 #include "quiz/gui/QuizWindow.h"
 #include "ui/reference/gui/AboutDialog.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
 #include <QtTest>
 
 namespace TestSupport {
+
+void setUpApplication(const QString &configHome)
+{
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome));
+    Globals::resetToInitialState();
+    orvantor::Application::SpecialTextSetup();
+    orvantor::App().addMenuHandlers();
+}
 
 void deleteWindows()
 {

@@ -8,6 +8,11 @@ class QWidget;
 // Shared helpers for the tests that drive windows.
 namespace TestSupport {
 
+// Points XDG_CONFIG_HOME at the folder, puts Globals back to their state of
+// process start and sets the application up as its start does: the special
+// texts and the menus' handlers.
+void setUpApplication(const QString &configHome);
+
 // Deletes every window that is left (their menus go with them).
 void deleteWindows();
 

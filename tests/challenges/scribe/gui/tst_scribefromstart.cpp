@@ -71,10 +71,7 @@ private:
 private slots:
     void initTestCase()
     {
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config_.path()));
-        Globals::resetToInitialState();
-        orvantor::Application::SpecialTextSetup();
-        orvantor::App().addMenuHandlers();
+        TestSupport::setUpApplication(config_.path());
         orvantor::setDefaultPreferences();
         british::britishBuildTranslationTable();
         orvantor::loadDataSets();

@@ -140,10 +140,7 @@ private slots:
             QVERIFY(image.save(pictures_.filePath(f + ".png")));
         }
         Pictures::setFolder(pictures_.path());
-        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config_.path()));
-        Globals::resetToInitialState();
-        orvantor::Application::SpecialTextSetup();
-        orvantor::App().addMenuHandlers();
+        TestSupport::setUpApplication(config_.path());
         writeScoreFile(fixtureRecords());
     }
 
