@@ -10,6 +10,14 @@ QString fixture(const QString &name)
     return QStringLiteral(ORV_FIXTURES "/") + name;
 }
 
+QStringList fixtureLines(const QString &name)
+{
+    QFile file(fixture(name));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
 MessageRecorder::MessageRecorder()
 {
     Messages::setHandler([this](const QString &text) { texts.append(text); });

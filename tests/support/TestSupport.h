@@ -12,6 +12,10 @@ namespace TestSupport {
 // Path of a file in tests/fixtures.
 QString fixture(const QString &name);
 
+// The lines of a UTF-8 fixture file, blank ones left out; none when it
+// cannot be read.
+QStringList fixtureLines(const QString &name);
+
 // Collects every message the core shows while it lives; puts the previous
 // handler (none) back when it goes.
 class MessageRecorder

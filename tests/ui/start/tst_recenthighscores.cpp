@@ -26,10 +26,7 @@ void load(const QStringList &records)
 
 QStringList fixtureRecords()
 {
-    QFile file(TestSupport::fixture(QStringLiteral("start_recent_scores.txt")));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return TestSupport::fixtureLines(QStringLiteral("start_recent_scores.txt"));
 }
 
 // The ids (field 1) of the slots, "-" for an empty slot.

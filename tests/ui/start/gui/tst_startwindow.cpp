@@ -81,10 +81,7 @@ void leave(QWidget *w)
 
 QStringList fixtureRecords()
 {
-    QFile file(TestSupport::fixture(QStringLiteral("start_recent_scores.txt")));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return TestSupport::fixtureLines(QStringLiteral("start_recent_scores.txt"));
 }
 
 // Writes the score file as the program keeps it: a header line, then the
