@@ -29,7 +29,11 @@ private:
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly))
             return QString();
-        file.write("#!/bin/sh\necho \"" + name.toUtf8() + "\" > \"" + marker_.toUtf8() + "\"\n");
+        // Written beside the marker and renamed into place, so that the test
+        // never reads a marker that is there but not yet written.
+        file.write("#!/bin/sh\necho \"" + name.toUtf8() + "\" > \"" + marker_.toUtf8()
+                   + ".part\" && mv \"" + marker_.toUtf8() + ".part\" \"" + marker_.toUtf8()
+                   + "\"\n");
         file.close();
         QFile::Permissions permissions = QFile::ReadOwner | QFile::WriteOwner;
         if (executable)
