@@ -15,6 +15,17 @@ inline const QString NoConnectionWebsite =
 inline const QString NoConnectionUpdates =
     QStringLiteral("You need to be connected to the internet to check for updates.");
 
+// Shown when the page cannot be handed to a web browser (none is installed,
+// or it would not start).
+inline const QString NoBrowserWebsite =
+    QStringLiteral("Orvantor's Challenge could not open a web browser to visit Vantorel' "
+                   "website.\n\nPlease visit ")
+    + HomePage + QStringLiteral(" in your web browser.");
+inline const QString NoBrowserUpdates =
+    QStringLiteral("Orvantor's Challenge could not open a web browser to check for updates."
+                   "\n\nPlease visit ")
+    + DownloadsPage + QStringLiteral(" in your web browser.");
+
 // What the test needs to know of one network interface.
 struct Interface
 {

@@ -52,6 +52,7 @@ Application::Application() : QObject(qApp)
 {
     keyboardModifiers = [] { return QGuiApplication::queryKeyboardModifiers(); };
     networkInterfaces = systemInterfaces;
+    openUrl = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
 }
 
 void Application::addMenuHandlers()
@@ -134,20 +135,23 @@ bool Application::HelpOrvantorsChallengeHelp_Action()
 
 bool Application::HelpVisitVantorelWebsite_Action()
 {
-    return openPage(connectivity::HomePage, connectivity::NoConnectionWebsite);
+    return openPage(connectivity::HomePage, connectivity::NoConnectionWebsite,
+                    connectivity::NoBrowserWebsite);
 }
 
 bool Application::HelpCheckForUpdates_Action()
 {
-    return openPage(connectivity::DownloadsPage, connectivity::NoConnectionUpdates);
+    return openPage(connectivity::DownloadsPage, connectivity::NoConnectionUpdates,
+                    connectivity::NoBrowserUpdates);
 }
 
-bool Application::openPage(const QString &address, const QString &noConnectionText)
+bool Application::openPage(const QString &address, const QString &noConnectionText,
+                           const QString &noBrowserText)
 {
     if (!connectivity::hasNetworkAddress(networkInterfaces()))
         Messages::show(noConnectionText);
-    else
-        QDesktopServices::openUrl(QUrl(address));
+    else if (!openUrl(QUrl(address)))
+        Messages::show(noBrowserText);
     return false;
 }
 
