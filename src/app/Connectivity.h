@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/NetworkInterfaces.h"
+
 #include <QList>
 #include <QString>
 
@@ -27,13 +29,7 @@ inline const QString NoBrowserUpdates =
     + DownloadsPage + QStringLiteral(" in your web browser.");
 
 // What the test needs to know of one network interface.
-struct Interface
-{
-    bool up = false;
-    bool running = false;
-    bool loopback = false;
-    int addressCount = 0;
-};
+using Interface = platform::NetworkInterface;
 
 // True when some interface that is up, running and not the loopback has an
 // address: the machine has a network connection.
