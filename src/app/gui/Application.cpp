@@ -17,7 +17,6 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
-#include <QNetworkInterface>
 #include <QUrl>
 
 namespace orvantor {
@@ -30,28 +29,13 @@ const char *const ApplicationItems[] = {
     "HelpVisitVantorelWebsite",     "HelpCheckForUpdates",
 };
 
-QList<connectivity::Interface> systemInterfaces()
-{
-    QList<connectivity::Interface> result;
-    const QList<QNetworkInterface> all = QNetworkInterface::allInterfaces();
-    for (const QNetworkInterface &n : all) {
-        connectivity::Interface i;
-        const auto flags = n.flags();
-        i.up = flags.testFlag(QNetworkInterface::IsUp);
-        i.running = flags.testFlag(QNetworkInterface::IsRunning);
-        i.loopback = flags.testFlag(QNetworkInterface::IsLoopBack);
-        i.addressCount = int(n.addressEntries().size());
-        result.append(i);
-    }
-    return result;
-}
-
 } // namespace
 
 Application::Application() : QObject(qApp)
 {
     keyboardModifiers = [] { return QGuiApplication::queryKeyboardModifiers(); };
-    networkInterfaces = systemInterfaces;
+    networkInterfaces = platform::networkInterfaces;
+    openUrl = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
 }
 
 void Application::addMenuHandlers()
@@ -134,20 +118,23 @@ bool Application::HelpOrvantorsChallengeHelp_Action()
 
 bool Application::HelpVisitVantorelWebsite_Action()
 {
-    return openPage(connectivity::HomePage, connectivity::NoConnectionWebsite);
+    return openPage(connectivity::HomePage, connectivity::NoConnectionWebsite,
+                    connectivity::NoBrowserWebsite);
 }
 
 bool Application::HelpCheckForUpdates_Action()
 {
-    return openPage(connectivity::DownloadsPage, connectivity::NoConnectionUpdates);
+    return openPage(connectivity::DownloadsPage, connectivity::NoConnectionUpdates,
+                    connectivity::NoBrowserUpdates);
 }
 
-bool Application::openPage(const QString &address, const QString &noConnectionText)
+bool Application::openPage(const QString &address, const QString &noConnectionText,
+                           const QString &noBrowserText)
 {
     if (!connectivity::hasNetworkAddress(networkInterfaces()))
         Messages::show(noConnectionText);
-    else
-        QDesktopServices::openUrl(QUrl(address));
+    else if (!openUrl(QUrl(address)))
+        Messages::show(noBrowserText);
     return false;
 }
 

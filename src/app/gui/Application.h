@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QUrl>
 
 #include <functional>
 
@@ -47,13 +48,16 @@ public:
     bool HelpVisitVantorelWebsite_Action();
     bool HelpCheckForUpdates_Action();
 
-    // Where the keyboard state and the network interfaces come from (the
+    // Where the keyboard state and the network interfaces come from, and
+    // what hands a page to the web browser, false when it cannot (the
     // system's by default; tests put their own).
     std::function<Qt::KeyboardModifiers()> keyboardModifiers;
     std::function<QList<connectivity::Interface>()> networkInterfaces;
+    std::function<bool(const QUrl &)> openUrl;
 
 private:
-    bool openPage(const QString &address, const QString &noConnectionText);
+    bool openPage(const QString &address, const QString &noConnectionText,
+                  const QString &noBrowserText);
 
     QHash<QString, bool (Application::*)()> handlers_;
 };

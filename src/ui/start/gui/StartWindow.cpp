@@ -6,6 +6,7 @@
 #include "app/gui/Windows.h"
 #include "data/Globals.h"
 #include "ui/reference/gui/AboutDialog.h"
+#include "ui/start/NameEntry.h"
 #include "ui/start/gui/ChallengeLaunch.h"
 #include "ui/start/gui/PictureControls.h"
 #include "ui/start/gui/SelectEditField.h"
@@ -173,12 +174,11 @@ StartWindow::StartWindow()
 
 void StartWindow::nameEntryField_TextChange()
 {
-    const QString &separator = Globals::specialChar;
     QString text = nameEntryField_->text();
-    if (!separator.isEmpty() && text.contains(separator)) {
+    if (NameEntry::dropsAny(text)) {
         const int at = nameEntryField_->hasSelectedText() ? nameEntryField_->selectionStart()
                                                           : nameEntryField_->cursorPosition();
-        text.remove(separator);
+        text = NameEntry::kept(text);
         {
             const QSignalBlocker blocker(nameEntryField_);
             nameEntryField_->setText(text);

@@ -15,6 +15,7 @@
 #include "ui/start/gui/StartWindow.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
@@ -332,6 +333,23 @@ private slots:
         field->setText(Sep + QStringLiteral("De") + Sep + Sep + QStringLiteral("der") + Sep);
         QCOMPARE(field->text(), QStringLiteral("Deder"));
         QCOMPARE(Globals::userName, QStringLiteral("Deder"));
+        field->clear();
+    }
+
+    // A name pasted with line breaks, tabs or other control characters loses
+    // them as it loses the separator, so the name shown is the name recorded.
+    void nameFieldDropsControlCharacters()
+    {
+        SelectEditField *field = startWindow()->nameEntryField();
+        field->clear();
+        field->setFocus();
+        QGuiApplication::clipboard()->setText(QStringLiteral("Mia\r\nHolt\t") + Sep
+                                              + QStringLiteral("\u0007\u007F\u0085!"));
+        field->paste();
+        QCOMPARE(field->text(), QStringLiteral("MiaHolt!"));
+        QCOMPARE(Globals::userName, field->text());
+        QCOMPARE(orvantor::recordName(Globals::userName), field->text());
+        QCOMPARE(field->cursorPosition(), 8);
         field->clear();
     }
 
