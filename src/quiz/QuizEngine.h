@@ -8,7 +8,7 @@
 
 namespace quiz {
 
-struct ChallengeBinding;
+struct ChallengeRow;
 
 // The quiz that one challenge window runs: the questions left, the wrong
 // guesses of the shown question, the running score, the elapsed time, the
@@ -146,7 +146,7 @@ private:
     class Batch;
     friend class Batch;
 
-    const ChallengeBinding &binding() const;
+    const ChallengeRow &row() const;
     int &runningScore();
     void beginQuiz();
     void askQuestion();

@@ -1,7 +1,7 @@
 #include "quiz/QuizResults.h"
 
 #include "data/Globals.h"
-#include "quiz/Challenges.h"
+#include "quiz/ChallengeCatalogue.h"
 #include "quiz/QuizTexts.h"
 #include "quiz/ScoreRecorder.h"
 
@@ -10,8 +10,8 @@ namespace quiz {
 QuizResults::QuizResults(int challengeNumber, QObject *parent)
     : QObject(parent), challengeNumber_(challengeNumber)
 {
-    if (const ChallengeBinding *b = challengeBinding(challengeNumber))
-        heading_ = b->headingWithoutName;
+    if (const ChallengeRow *row = challengeByNumber(challengeNumber))
+        heading_ = row->headingWithoutName();
 }
 
 void QuizResults::open()
@@ -19,11 +19,11 @@ void QuizResults::open()
     if (opened_)
         return;
     opened_ = true;
-    const ChallengeBinding *b = challengeBinding(challengeNumber_);
-    if (!b)
+    const ChallengeRow *row = challengeByNumber(challengeNumber_);
+    if (!row)
         return;
-    const int score = *b->score;
-    const int questions = *b->numberOfQuestions;
+    const int score = *row->score;
+    const int questions = *row->numberOfQuestions;
     const double elapsed = Globals::totalmsec;
 
     heading_ = resultsHeading(challengeNumber_, Globals::userName);

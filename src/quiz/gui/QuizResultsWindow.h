@@ -9,9 +9,11 @@ class QPushButton;
 
 // The results window that ends a quiz, one class for all six challenges:
 // the challenge's results picture with the heading, the score and the
-// total time over it, and "Try Again" and "Menu". Making the window fills
-// the texts and has the score recorded (once per quiz: the recorder skips a
-// score already stored); bringing an open one to the front does neither.
+// total time over it, and "Try Again" and "Menu". Its picture and the few
+// places where the six differ come from the challenge catalogue. Making the
+// window fills the texts and has the score recorded (once per quiz: the
+// recorder skips a score already stored); bringing an open one to the front
+// does neither.
 //
 // A close from the window manager acts as "Menu".
 class QuizResultsWindow : public QMainWindow

@@ -41,12 +41,29 @@ void closeNamingWindows()
     }
 }
 
-// Starts a challenge: the backdrop first when the interface is blocked,
-// then the challenge window (made now, so its quiz begins) in front of it
-// with its menu bar hidden while blocked; the start window steps aside, and
-// the new quiz's score is not yet recorded.
-void launch(QuizWindow *(*challengeWindow)())
+} // namespace
+
+void startChallenge(int challengeNumber)
 {
+    if (!warnNoName())
+        return;
+    QuizWindow *(*challengeWindow)() = nullptr;
+    switch (challengeNumber) {
+    case 1:
+        challengeWindow = []() -> QuizWindow * { return c1Window(); };
+        break;
+    case 7:
+        challengeWindow = []() -> QuizWindow * { return c7Window(); };
+        break;
+    default:
+        // The other challenges' windows come later; until then their
+        // starts ask their question and go no further.
+        return;
+    }
+    // The backdrop goes first when the interface is blocked; the challenge
+    // window (made now, so its quiz begins) comes in front of it with its
+    // menu bar hidden while blocked; the start window steps aside, and the
+    // new quiz's score is not yet recorded.
     QuizWindow *window = nullptr;
     if (Globals::prefBlockInterface) {
         Windows::show(backdropWindow());
@@ -60,46 +77,4 @@ void launch(QuizWindow *(*challengeWindow)())
     closeNamingWindows();
     startWindow()->hide();
     Globals::storedScore = false;
-}
-
-} // namespace
-
-void startScribe()
-{
-    if (!warnNoName())
-        return;
-    launch([]() -> QuizWindow * { return c1Window(); });
-}
-
-void startBlackSmith()
-{
-    if (!warnNoName())
-        return;
-    launch([]() -> QuizWindow * { return c7Window(); });
-}
-
-// The other challenges' windows come later; until then their starts ask
-// their question and go no further.
-void startApprentice()
-{
-    if (!warnNoName())
-        return;
-}
-
-void startApothecary()
-{
-    if (!warnNoName())
-        return;
-}
-
-void startJourneyman()
-{
-    if (!warnNoName())
-        return;
-}
-
-void startOrvantor()
-{
-    if (!warnNoName())
-        return;
 }

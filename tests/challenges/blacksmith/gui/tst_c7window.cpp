@@ -208,7 +208,7 @@ private slots:
         StartWindow *start = startWindow();
         start->show();
 
-        startBlackSmith();
+        startChallenge(7);
         auto *window = qobject_cast<C7Window *>(QuizWindow::openWindow(7));
         QVERIFY(window);
         QVERIFY(window->isVisible());
