@@ -101,9 +101,9 @@ void QuizEngine::setEntryText(const QString &text)
 
 void QuizEngine::pressAnswerButton()
 {
-    if (buttonCaption_.compare(QLatin1String("Check"), Qt::CaseInsensitive) == 0)
+    if (phase_ == Phase::Asking)
         check();
-    else if (buttonCaption_.compare(QLatin1String("Continue"), Qt::CaseInsensitive) == 0)
+    else if (phase_ == Phase::Revealed)
         continueQuiz();
 }
 
@@ -406,7 +406,8 @@ void QuizEngine::flush()
     }
     if (resultsPending_) {
         resultsPending_ = false;
-        emit resultsRequested(challengeNumber());
+        emit resultsRequested(QuizOutcome{challengeNumber(), score(), numberOfQuestions(),
+                                          Globals::totalmsec});
     }
 }
 

@@ -7,10 +7,10 @@
 
 namespace quiz {
 
-QuizResults::QuizResults(int challengeNumber, QObject *parent)
-    : QObject(parent), challengeNumber_(challengeNumber)
+QuizResults::QuizResults(const QuizOutcome &outcome, QObject *parent)
+    : QObject(parent), outcome_(outcome)
 {
-    if (const ChallengeRow *row = challengeByNumber(challengeNumber))
+    if (const ChallengeRow *row = challengeByNumber(outcome.challengeNumber))
         heading_ = row->headingWithoutName();
 }
 
@@ -19,17 +19,12 @@ void QuizResults::open()
     if (opened_)
         return;
     opened_ = true;
-    const ChallengeRow *row = challengeByNumber(challengeNumber_);
-    if (!row)
+    if (!isChallengeNumber(outcome_.challengeNumber))
         return;
-    const int score = *row->score;
-    const int questions = *row->numberOfQuestions;
-    const double elapsed = Globals::totalmsec;
-
-    heading_ = resultsHeading(challengeNumber_, Globals::userName);
-    finalScore_ = finalScoreText(score, questions);
-    timeElapsed_ = totalTimeText(elapsed);
-    recordScore(challengeNumber_, score, questions, elapsed);
+    heading_ = resultsHeading(outcome_.challengeNumber, Globals::userName);
+    finalScore_ = finalScoreText(outcome_.score, outcome_.questions);
+    timeElapsed_ = totalTimeText(outcome_.elapsedMs);
+    recordScore(outcome_.challengeNumber, outcome_.score, outcome_.questions, outcome_.elapsedMs);
 }
 
 void QuizResults::tryAgain()

@@ -46,8 +46,9 @@ QLabel *scoreLabel(QWidget *parent, int left, int top, int height, int pixelSize
 
 } // namespace
 
-QuizResultsWindow::QuizResultsWindow(int challengeNumber)
+QuizResultsWindow::QuizResultsWindow(const quiz::QuizOutcome &outcome)
 {
+    const int challengeNumber = outcome.challengeNumber;
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("c%1ScoreWindow").arg(challengeNumber));
     // A movable modal window without close, minimise or maximise button.
@@ -55,7 +56,7 @@ QuizResultsWindow::QuizResultsWindow(int challengeNumber)
     setWindowModality(Qt::ApplicationModal);
     setWindowTitle(QStringLiteral("Results"));
 
-    results_ = new quiz::QuizResults(challengeNumber, this);
+    results_ = new quiz::QuizResults(outcome, this);
     // The menu bar stays while the results are in front.
     Menu::attachTo(this);
 
@@ -202,21 +203,33 @@ void QuizResultsWindow::keyPressEvent(QKeyEvent *event)
     QMainWindow::keyPressEvent(event);
 }
 
-QuizResultsWindow *showResultsWindow(int challengeNumber)
+namespace {
+
+QuizResultsWindow *bringToFront(QuizResultsWindow *window)
 {
-    if (QuizResultsWindow *open = QuizResultsWindow::openWindow(challengeNumber)) {
-        open->show();
-        open->raise();
-        open->activateWindow();
-        return open;
-    }
-    if (!quiz::isChallengeNumber(challengeNumber))
-        return nullptr;
-    auto *window = new QuizResultsWindow(challengeNumber);
     window->show();
     window->raise();
     window->activateWindow();
     return window;
+}
+
+} // namespace
+
+QuizResultsWindow *showResultsWindow(const quiz::QuizOutcome &outcome)
+{
+    if (QuizResultsWindow *open = QuizResultsWindow::openWindow(outcome.challengeNumber))
+        return bringToFront(open);
+    if (!quiz::isChallengeNumber(outcome.challengeNumber))
+        return nullptr;
+    return bringToFront(new QuizResultsWindow(outcome));
+}
+
+QuizResultsWindow *showResultsWindow(int challengeNumber)
+{
+    if (QuizResultsWindow *open = QuizResultsWindow::openWindow(challengeNumber))
+        return bringToFront(open);
+    const std::optional<quiz::QuizOutcome> outcome = quiz::currentOutcome(challengeNumber);
+    return outcome ? bringToFront(new QuizResultsWindow(*outcome)) : nullptr;
 }
 
 QuizResultsWindow *c1ScoreWindow()

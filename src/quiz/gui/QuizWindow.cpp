@@ -328,9 +328,9 @@ void QuizWindow::announcementClosed()
     engine_->announcementFinished();
 }
 
-void QuizWindow::showResults(int challengeNumber)
+void QuizWindow::showResults(const quiz::QuizOutcome &outcome)
 {
-    // Makes the results window (which shows the score and has it recorded)
-    // or brings an open one to the front.
-    showResultsWindow(challengeNumber);
+    // Makes the results window (which shows the outcome and has it
+    // recorded) or brings an open one to the front.
+    showResultsWindow(outcome);
 }

@@ -116,7 +116,7 @@ private:
     void resetEntry(const QString &text);
     void showAnnouncement(int durationMs);
     void announcementClosed();
-    void showResults(int challengeNumber);
+    void showResults(const quiz::QuizOutcome &outcome);
     void applyMenuBarVisible(bool visible);
 
     std::unique_ptr<quiz::QuizChallenge> challenge_;
