@@ -9,7 +9,7 @@
 #include "ui/reference/AboutTexts.h"
 #include "ui/reference/gui/AboutDialog.h"
 #include "ui/reference/gui/HelpWindow.h"
-#include "ui/start/gui/PictureControls.h"
+#include "ui/widgets/gui/PictureControls.h"
 #include "ui/start/gui/StartWindow.h"
 
 #include <QApplication>

@@ -4,8 +4,7 @@
 #include "challenges/blacksmith/IonFormulaLayout.h"
 #include "challenges/blacksmith/IonLookup.h"
 #include "challenges/blacksmith/gui/IonFormulaCanvas.h"
-#include "data/Globals.h"
-#include "ui/start/gui/SelectEditField.h"
+#include "ui/widgets/gui/SubscriptEditField.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -39,7 +38,7 @@ QImage drawIonFormula(const QString &ionFormula, const QWidget *canvas, const QL
 
 } // namespace
 
-C7Window::C7Window() : QuizWindow(std::make_unique<BlacksmithChallenge>(), new SelectEditField)
+C7Window::C7Window() : QuizWindow(std::make_unique<BlacksmithChallenge>(), new SubscriptEditField)
 {
     blacksmith_ = static_cast<BlacksmithChallenge *>(&challenge());
     setObjectName(QStringLiteral("c7Window"));
@@ -60,7 +59,6 @@ C7Window::C7Window() : QuizWindow(std::make_unique<BlacksmithChallenge>(), new S
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         white.setColor(group, QPalette::Base, Qt::white);
     entry->setPalette(white);
-    connect(entry, &QLineEdit::textChanged, this, &C7Window::responseField_TextChange);
 
     place(PushButton1(), 417, 209, 100, 20, 12);
     place(remainingField(), 13, 413, 261, 20, 12);
@@ -103,17 +101,6 @@ C7Window::C7Window() : QuizWindow(std::make_unique<BlacksmithChallenge>(), new S
 
     setTabOrder(entry, ionChargePopup_);
     setTabOrder(ionChargePopup_, PushButton1());
-}
-
-void C7Window::responseField_TextChange()
-{
-    QLineEdit *field = responseField();
-    const int caret = field->hasSelectedText() ? field->selectionStart() : field->cursorPosition();
-    if (!Globals::hasdigit(field->text()))
-        return;
-    // Setting the text raises this handler again, which finds no digit.
-    field->setText(Globals::subscript(field->text()));
-    field->setCursorPosition(caret);
 }
 
 void C7Window::displayIonFormulaQuestion(const QString &ionFormula)

@@ -8,9 +8,9 @@ class QComboBox;
 class QLabel;
 
 // The Blacksmith's challenge window: an ion's formula and charge drawn on a
-// canvas and its name asked, or its name shown and its formula typed (digits
-// turn into subscript digits as they are typed) with its charge picked from
-// a pop-up menu. A lost formula question shows the formula drawn in red.
+// canvas and its name asked, or its name shown and its formula typed in a
+// SubscriptEditField (digits turn into subscript digits as they are typed)
+// with its charge picked from a pop-up menu. A lost formula question shows the formula drawn in red.
 // Everything else is the common quiz window.
 class C7Window : public QuizWindow
 {
@@ -34,9 +34,6 @@ protected:
     void renderChallenge() override;
 
 private:
-    // Every ASCII digit of the entry becomes its subscript digit, the caret
-    // staying at the same character index.
-    void responseField_TextChange();
     // Draws an ion formula text ("SO4/2-") in black on the question canvas.
     void displayIonFormulaQuestion(const QString &ionFormula);
     // Draws an ion formula text in red on the explanation canvas.

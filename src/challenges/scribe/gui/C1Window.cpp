@@ -1,7 +1,7 @@
 #include "challenges/scribe/gui/C1Window.h"
 
 #include "challenges/scribe/ScribeChallenge.h"
-#include "ui/start/gui/SelectEditField.h"
+#include "ui/widgets/gui/SelectEditField.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -15,8 +15,8 @@
 #include "quiz/gui/BackdropWindow.h"
 #include "quiz/gui/CorrectWindow.h"
 #include "quiz/gui/QuizResultsWindow.h"
-#include "ui/start/gui/PictureControls.h"
-#include "ui/start/gui/SelectEditField.h"
+#include "ui/widgets/gui/PictureControls.h"
+#include "ui/widgets/gui/SelectEditField.h"
 #include "ui/start/gui/StartWindow.h"
 
 #include <QLabel>

@@ -9,9 +9,9 @@
 #include "data/Globals.h"
 #include "ui/reference/gui/AboutDialog.h"
 #include "ui/start/gui/ChallengeLaunch.h"
-#include "ui/start/gui/PictureControls.h"
-#include "ui/start/gui/SelectEditField.h"
-#include "ui/start/gui/ShadedListbox.h"
+#include "ui/widgets/gui/PictureControls.h"
+#include "ui/widgets/gui/SelectEditField.h"
+#include "ui/widgets/gui/ShadedListbox.h"
 #include "ui/start/gui/StartWindow.h"
 
 #include <QAction>
