@@ -3,7 +3,7 @@
 #include "quiz/gui/QuizWindow.h"
 
 class BlacksmithChallenge;
-class IonFormulaCanvas;
+class FormulaCanvas;
 class QComboBox;
 class QLabel;
 
@@ -25,8 +25,8 @@ public:
     QLabel *questionField() const { return questionField_; }
     QLabel *questionHeaderField() const { return questionHeaderField_; }
     QLabel *explanationText() const { return explanationLabel(); }
-    IonFormulaCanvas *explanationCanvas() const { return explanationCanvas_; }
-    IonFormulaCanvas *questionCanvas() const { return questionCanvas_; }
+    FormulaCanvas *explanationCanvas() const { return explanationCanvas_; }
+    FormulaCanvas *questionCanvas() const { return questionCanvas_; }
     QComboBox *ionChargePopup() const { return ionChargePopup_; }
     QPushButton *PushButton1() const { return answerButton(); }
 
@@ -42,9 +42,9 @@ private:
     BlacksmithChallenge *blacksmith_ = nullptr;
     QLabel *questionField_ = nullptr;
     QLabel *questionHeaderField_ = nullptr;
-    IonFormulaCanvas *explanationCanvas_ = nullptr;
+    FormulaCanvas *explanationCanvas_ = nullptr;
     QComboBox *ionChargePopup_ = nullptr;
-    IonFormulaCanvas *questionCanvas_ = nullptr;
+    FormulaCanvas *questionCanvas_ = nullptr;
     // The ion formula texts the two canvases show now.
     QString shownQuestionFormula_;
     QString shownExplanationFormula_;
