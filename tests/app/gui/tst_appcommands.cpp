@@ -2,7 +2,7 @@
 #include "ModalBoxes.h"
 #include "TestSupport.h"
 #include "app/Connectivity.h"
-#include "app/gui/Application.h"
+#include "app/shell/gui/Application.h"
 #include "app/gui/Menu.h"
 #include "data/Globals.h"
 #include "ui/reference/AboutTexts.h"

@@ -132,9 +132,5 @@ void C7Window::renderChallenge()
 
 C7Window *c7Window()
 {
-    if (auto *open = qobject_cast<C7Window *>(QuizWindow::openWindow(7)))
-        return open;
-    auto *window = new C7Window;
-    window->show();
-    return window;
+    return QuizWindow::openOrMake<C7Window>(7);
 }

@@ -1,10 +1,9 @@
 #include "ui/start/gui/ChallengeLaunch.h"
 
 #include "app/gui/Windows.h"
-#include "challenges/blacksmith/gui/C7Window.h"
-#include "challenges/scribe/gui/C1Window.h"
 #include "data/Globals.h"
 #include "quiz/gui/BackdropWindow.h"
+#include "quiz/gui/ChallengeWindows.h"
 #include "quiz/gui/QuizWindow.h"
 #include "ui/start/gui/StartWindow.h"
 
@@ -47,19 +46,8 @@ void startChallenge(int challengeNumber)
 {
     if (!warnNoName())
         return;
-    QuizWindow *(*challengeWindow)() = nullptr;
-    switch (challengeNumber) {
-    case 1:
-        challengeWindow = []() -> QuizWindow * { return c1Window(); };
-        break;
-    case 7:
-        challengeWindow = []() -> QuizWindow * { return c7Window(); };
-        break;
-    default:
-        // The other challenges' windows come later; until then their
-        // starts ask their question and go no further.
+    if (!hasChallengeWindow(challengeNumber))
         return;
-    }
     // The backdrop goes first when the interface is blocked; the challenge
     // window (made now, so its quiz begins) comes in front of it with its
     // menu bar hidden while blocked; the start window steps aside, and the
@@ -67,10 +55,10 @@ void startChallenge(int challengeNumber)
     QuizWindow *window = nullptr;
     if (Globals::prefBlockInterface) {
         Windows::show(backdropWindow());
-        window = challengeWindow();
+        window = challengeWindow(challengeNumber);
         window->setMenuBarVisible(false);
     } else {
-        window = challengeWindow();
+        window = challengeWindow(challengeNumber);
         window->setMenuBarVisible(true);
     }
     Windows::show(window);

@@ -1,7 +1,7 @@
 #include "ui/start/gui/StartWindow.h"
 
 #include "app/ScoreFile.h"
-#include "app/gui/Application.h"
+#include "app/gui/PeriodicTableLaunch.h"
 #include "app/gui/Pictures.h"
 #include "app/gui/Windows.h"
 #include "data/Globals.h"
@@ -341,3 +341,16 @@ StartWindow *startWindow()
 {
     return Windows::instance(instanceSlot());
 }
+
+namespace orvantor {
+
+void maskIcon()
+{
+    const QPixmap *logo = Pictures::vantorelLogo();
+    const QPixmap *mask = Pictures::vantorelLogoMask();
+    if (!logo || !mask)
+        return;
+    startWindow()->aboutButtonCanvas()->setBackdrop(Pictures::masked(logo, mask));
+}
+
+} // namespace orvantor

@@ -103,3 +103,9 @@ private:
 
 // The start window's single instance, created (and shown) at the first call.
 StartWindow *startWindow();
+
+namespace orvantor {
+// Puts the maker's masked logo on the start window's logo canvas; nothing
+// when either picture cannot be loaded.
+void maskIcon();
+} // namespace orvantor

@@ -3,7 +3,7 @@
 #include "TestSupport.h"
 #include "app/Preferences.h"
 #include "app/ScoreFile.h"
-#include "app/gui/Application.h"
+#include "app/shell/gui/Application.h"
 #include "app/gui/Menu.h"
 #include "app/gui/Pictures.h"
 #include "data/Globals.h"
