@@ -23,6 +23,8 @@
 #include <QSignalBlocker>
 #include <QWindow>
 
+#include <algorithm>
+
 namespace {
 
 QPointer<StartWindow> &instanceSlot()
@@ -201,9 +203,13 @@ void StartWindow::cleanUpOtherIcons(int hoverNumber)
         return;
     // Every button but the entered one, in the order of the buttons' own
     // numbers.
-    for (int index = 1; index <= 7; ++index) {
-        const quiz::ChallengeRow *row = quiz::challengeByButtonIndex(index);
-        if (!row || index == hoverNumber)
+    QList<const quiz::ChallengeRow *> rows;
+    for (const quiz::ChallengeRow &row : quiz::challenges())
+        rows.append(&row);
+    std::sort(rows.begin(), rows.end(),
+              [](const auto *a, const auto *b) { return a->buttonIndex < b->buttonIndex; });
+    for (const quiz::ChallengeRow *row : rows) {
+        if (row->buttonIndex == hoverNumber)
             continue;
         BevelButton *button = challengeButton(row->number);
         const QPixmap *label = Pictures::byName(row->labelPicture);
