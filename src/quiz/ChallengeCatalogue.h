@@ -29,7 +29,7 @@ struct ChallengeRow
     // challengeNumber, as score records and preference prefixes ("c7") have
     // it: 1 Scribe, 2 Apprentice, 3 Orvantor, 5 Journeyman, 6 Apothecary,
     // 7 Blacksmith. There is no 4.
-    int number;
+    int number = 0;
     // "Blacksmith": the Challenge column of the recent high scores and of the
     // scores window, the scores window's challenge filter row and the
     // preferences window's tab caption.
@@ -46,17 +46,17 @@ struct ChallengeRow
     // pointer's entry passes to cleanUpOtherIcons; not the challenge
     // number) and the text shown while the pointer is over it.
     QString startButton;
-    int buttonIndex;
+    int buttonIndex = 0;
     QString hoverText;
     // Picture names (Pictures::byName): the start button's label and
     // highlighted label, the results window's picture.
     QString labelPicture;
     QString hilitePicture;
     QString scorePicture;
-    ResultsLayout results;
+    ResultsLayout results = StandardResults;
     // The running score and the questions-per-quiz preference in Globals.
-    int *score;
-    int *numberOfQuestions;
+    int *score = nullptr;
+    int *numberOfQuestions = nullptr;
 
     // "Your blacksmith's challenge final score is:"
     QString headingWithoutName() const;

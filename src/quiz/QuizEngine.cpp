@@ -57,8 +57,12 @@ const ChallengeRow &QuizEngine::row() const
     // Only a programming error gets here; keep the quiz on a score of its own.
     static int strayScore = 0;
     static int strayNumber = 0;
-    static const ChallengeRow stray{0, {}, {}, {}, {}, {}, {}, {}, 0, {}, {}, {}, {},
-                                    ResultsLayout{}, &strayScore, &strayNumber};
+    static const ChallengeRow stray = [] {
+        ChallengeRow row;
+        row.score = &strayScore;
+        row.numberOfQuestions = &strayNumber;
+        return row;
+    }();
     return stray;
 }
 
