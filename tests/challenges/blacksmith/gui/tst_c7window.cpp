@@ -11,9 +11,9 @@
 #include "quiz/gui/ChallengeWindows.h"
 #include "quiz/gui/CorrectWindow.h"
 #include "quiz/gui/QuizResultsWindow.h"
-#include "ui/start/gui/ChallengeLaunch.h"
 #include "ui/formula/FormulaStyles.h"
 #include "ui/formula/gui/FormulaCanvas.h"
+#include "ui/start/gui/ChallengeLaunch.h"
 #include "ui/start/gui/StartWindow.h"
 
 #include <QAbstractItemView>
