@@ -15,7 +15,7 @@
 // The start-up child runs on the display of the environment, or offscreen
 // when there is none, with a preferences folder of its own, already written
 // by an unmeasured first run.
-#include "app/gui/Application.h"
+#include "app/shell/gui/Application.h"
 #include "data/British.h"
 #include "data/DataLoader.h"
 #include "data/Globals.h"

@@ -48,7 +48,7 @@ public:
     bool HelpVisitVantorelWebsite_Action();
     bool HelpCheckForUpdates_Action();
 
-    // Where the keyboard state and the network interfaces come from, and
+    // Where the keyboard state (for About) and the network interfaces come from, and
     // what hands a page to the web browser, false when it cannot (the
     // system's by default; tests put their own).
     std::function<Qt::KeyboardModifiers()> keyboardModifiers;
@@ -65,13 +65,6 @@ private:
 // The application object, made at the first call (start-up), the same from
 // then on; it is the menu's application client.
 Application &App();
-
-// Puts the maker's masked logo on the start window's logo canvas.
-void maskIcon();
-
-// Finds and launches Quorvelantrixa (see companion::launchPeriodicTable),
-// asking with a file dialog where it is when needed.
-void launchPeriodicTable();
 
 // Shows every Messages::show text in a modal message box.
 void installMessageBoxes();

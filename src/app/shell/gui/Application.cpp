@@ -1,20 +1,15 @@
-#include "app/gui/Application.h"
+#include "app/shell/gui/Application.h"
 
-#include "app/CompanionLauncher.h"
 #include "app/Messages.h"
-#include "app/Preferences.h"
-#include "app/gui/Pictures.h"
+#include "app/gui/PeriodicTableLaunch.h"
 #include "app/gui/Windows.h"
 #include "data/Globals.h"
 #include "ui/reference/AboutTexts.h"
 #include "ui/reference/gui/AboutDialog.h"
 #include "ui/reference/gui/HelpWindow.h"
-#include "ui/start/gui/PictureControls.h"
-#include "ui/start/gui/StartWindow.h"
 
 #include <QApplication>
 #include <QDesktopServices>
-#include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QUrl>
@@ -146,32 +141,6 @@ Application &App()
         Menu::setApplicationClient(app.data());
     }
     return *app;
-}
-
-void maskIcon()
-{
-    const QPixmap *logo = Pictures::vantorelLogo();
-    const QPixmap *mask = Pictures::vantorelLogoMask();
-    if (!logo || !mask)
-        return;
-    startWindow()->aboutButtonCanvas()->setBackdrop(Pictures::masked(logo, mask));
-}
-
-void launchPeriodicTable()
-{
-    companion::Environment env;
-    env.alternateKeyDown = [] { return bool(App().keyboardModifiers() & Qt::AltModifier); };
-    env.chooseFile = []() -> std::optional<QString> {
-        const QString chosen = QFileDialog::getOpenFileName(
-            QApplication::activeWindow(), QString(), QString(),
-            companion::FileTypeName + QStringLiteral(" (*)"), nullptr,
-            QFileDialog::DontResolveSymlinks);
-        if (chosen.isEmpty())
-            return std::nullopt;
-        return chosen;
-    };
-    env.savePreferences = [] { savePreferences(); };
-    companion::launchPeriodicTable(env);
 }
 
 void installMessageBoxes()
