@@ -194,8 +194,18 @@ bool QuizEngine::closeRequested()
 
 void QuizEngine::deactivate()
 {
+    if (quizTimerOn_)
+        quizClockPaused_ = true;
     stopQuizTimer();
     stopQuestionTimer();
+}
+
+void QuizEngine::activate()
+{
+    if (!quizClockPaused_ || phase_ == Phase::Idle || phase_ == Phase::Ended)
+        return;
+    quizClockPaused_ = false;
+    startQuizTimer();
 }
 
 // ---- For the challenge's own steps ---------------------------------------
@@ -363,6 +373,7 @@ bool QuizEngine::revealAnswer(const std::optional<QString> &answer)
 void QuizEngine::endQuiz()
 {
     // Nothing of this quiz may tick on behind its results.
+    quizClockPaused_ = false;
     stopQuizTimer();
     stopQuestionTimer();
     phase_ = Phase::Ended;

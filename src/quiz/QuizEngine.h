@@ -35,6 +35,7 @@ struct ChallengeRow;
 //   closeRequested()        for a close request from the window manager
 //   deactivate()            when the window stops being the active window
 //                           (not when the announcement shows over it)
+//   activate()              when the window is the active window again
 //
 // After each of these the engine emits changed() once when anything shown
 // may have changed; the window then reads the queries below. The events
@@ -83,7 +84,13 @@ public:
     // acts as Stop Quiz Now (which waits out an announcement: nothing
     // happens then) and the window stays open.
     bool closeRequested();
+    // Another window came to the front: both timers stop. The quiz clock
+    // is paused, so the time away does not count; the question on screen
+    // keeps its countdown where it stopped (the next question has its own).
     void deactivate();
+    // The window is in front again: a quiz clock that a deactivation paused
+    // runs on. Before the quiz and after its end it does nothing.
+    void activate();
 
     // ---- For the challenge's own steps ------------------------------------
     // The explanation label's text (a challenge that writes its own reveal,
@@ -194,6 +201,8 @@ private:
 
     bool questionTimerOn_ = false;
     bool quizTimerOn_ = false;
+    // The quiz clock stands still only while the window is not in front.
+    bool quizClockPaused_ = false;
 
     int depth_ = 0;
     bool dirty_ = false;

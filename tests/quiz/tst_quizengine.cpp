@@ -633,7 +633,11 @@ private slots:
         QCOMPARE(c.asked, 1);
     }
 
-    void deactivationFreezesTheTimers()
+    // Another window in front stops both clocks. Back in front, the quiz
+    // clock runs on without the time away; the question on screen keeps its
+    // countdown frozen and can still be answered, and the next question
+    // counts down again.
+    void deactivationPausesTheClock()
     {
         FakeChallenge c;
         QuizEngine e(c);
@@ -657,16 +661,67 @@ private slots:
         QCOMPARE(e.timeReadoutText(), QStringLiteral("55 seconds remaining"));
         QVERIFY(c.judged.isEmpty());
 
-        // The question can still be answered; the next one counts down again,
-        // while the quiz clock stays stopped for the rest of the quiz.
+        e.activate();
+        QVERIFY(e.isQuizTimerRunning());
+        QVERIFY(!e.isQuestionTimerRunning());
+        QCOMPARE(quizStarts.count(), 2);
+        QCOMPARE(questionStarts.count(), 1);
+        e.quizTick();
+        e.questionTick();
+        QCOMPARE(Globals::totalmsec, 6000.0);
+        QCOMPARE(e.timeBarValue(), 55);
+        // Coming to the front while running starts nothing more.
+        e.activate();
+        QCOMPARE(quizStarts.count(), 2);
+
         answer(e, QStringLiteral("right"));
         QVERIFY(e.isQuestionTimerRunning());
         QCOMPARE(questionStarts.count(), 2);
-        QCOMPARE(quizStarts.count(), 1);
         e.quizTick();
         e.questionTick();
-        QCOMPARE(Globals::totalmsec, 5000.0);
+        QCOMPARE(Globals::totalmsec, 7000.0);
         QCOMPARE(e.timeBarValue(), 59);
+
+        // Every time away is left out, a revealed question's too; Continue
+        // then starts the next countdown.
+        for (int i = 0; i < 3; ++i)
+            answer(e, QStringLiteral("wrong"));
+        QCOMPARE(e.phase(), Phase::Revealed);
+        e.deactivate();
+        e.quizTick();
+        e.activate();
+        QVERIFY(!e.isQuestionTimerRunning());
+        e.quizTick();
+        QCOMPARE(Globals::totalmsec, 8000.0);
+        e.pressAnswerButton();
+        QVERIFY(e.isQuestionTimerRunning());
+
+        QSignalSpy results(&e, &QuizEngine::resultsRequested);
+        QVERIFY(e.stopQuizNow());
+        QCOMPARE(results.at(0).at(0).value<QuizOutcome>().elapsedMs, 8000.0);
+    }
+
+    // Coming to the front starts no clock before a quiz or after its end,
+    // nor after an end that came while the window was in the background.
+    void activationOutsideAQuiz()
+    {
+        FakeChallenge c;
+        QuizEngine e(c);
+        QSignalSpy quizStarts(&e, &QuizEngine::quizTimerStarted);
+        e.deactivate();
+        e.activate();
+        QCOMPARE(quizStarts.count(), 0);
+        QVERIFY(!e.isQuizTimerRunning());
+
+        e.initializeQuiz();
+        e.quizTick();
+        e.deactivate();
+        QVERIFY(e.stopQuizNow());
+        e.activate();
+        QVERIFY(!e.isQuizTimerRunning());
+        QCOMPARE(quizStarts.count(), 1);
+        e.quizTick();
+        QCOMPARE(Globals::totalmsec, 1000.0);
     }
 
     void answerButtonFollowsItsCaption()

@@ -108,8 +108,21 @@ QuizWindow::QuizWindow(std::unique_ptr<quiz::QuizChallenge> challenge, QLineEdit
     connect(engine_, &quiz::QuizEngine::questionTimerStarted, this,
             [this] { questionTimer_.start(1000); });
     connect(engine_, &quiz::QuizEngine::questionTimerStopped, &questionTimer_, &QTimer::stop);
-    connect(engine_, &quiz::QuizEngine::quizTimerStarted, this, [this] { quizTimer_.start(1000); });
-    connect(engine_, &quiz::QuizEngine::quizTimerStopped, &quizTimer_, &QTimer::stop);
+    // A quiz clock paused part-way through a second runs that second out
+    // first when it goes on, so neither the time away nor the time in front
+    // before it is lost.
+    connect(engine_, &quiz::QuizEngine::quizTimerStarted, this, [this] {
+        quizTimer_.start(quizSecondLeftMs_ >= 0 ? quizSecondLeftMs_ : 1000);
+        quizSecondLeftMs_ = -1;
+    });
+    connect(engine_, &quiz::QuizEngine::quizTimerStopped, this, [this] {
+        quizSecondLeftMs_ = quizTimer_.isActive() ? quizTimer_.remainingTime() : -1;
+        quizTimer_.stop();
+    });
+    connect(&quizTimer_, &QTimer::timeout, this, [this] {
+        if (quizTimer_.interval() != 1000)
+            quizTimer_.setInterval(1000);
+    });
 
     connect(engine_, &quiz::QuizEngine::changed, this, &QuizWindow::render);
     connect(engine_, &quiz::QuizEngine::entryTextReset, this, &QuizWindow::resetEntry);
@@ -177,6 +190,7 @@ void QuizWindow::changeEvent(QEvent *event)
         return;
     if (isActiveWindow()) {
         wasActive_ = true;
+        engine_->activate();
         return;
     }
     if (!wasActive_)
@@ -189,7 +203,7 @@ void QuizWindow::changeEvent(QEvent *event)
         return;
     }
     // Another window (the results, a message, another program) came to the
-    // front: the clocks stop.
+    // front: the clocks stop until this window is in front again.
     wasActive_ = false;
     engine_->deactivate();
 }

@@ -157,6 +157,8 @@ private:
     QTimer quizTimer_;
     QPointer<CorrectWindow> announcement_;
     QPointer<QWidget> focusBeforeAnnouncement_;
+    // What was left of the quiz clock's second when it was paused; -1 none.
+    int quizSecondLeftMs_ = -1;
 
     bool opened_ = false;
     bool wasActive_ = false;

@@ -282,27 +282,39 @@ private slots:
                  QStringLiteral("1 out of 1"));
     }
 
-    // Another window coming to the front stops both clocks; the question
+    // Another window coming to the front stops both clocks. Back in front,
+    // the quiz clock runs on from where it was in its second; the question
     // on screen can still be answered, and the next one counts down again.
-    void deactivationStopsTheClocks()
+    void deactivationPausesTheClock()
     {
         Globals::prefAnnounceCorrect = false;
         C1Window *window = c1Window();
         QVERIFY(QTest::qWaitForWindowActive(window));
+        QTest::qWait(400);
+        const double before = Globals::totalmsec;
         QWidget other;
         other.show();
         other.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&other));
         QVERIFY(!window->questionTimer()->isActive());
         QVERIFY(!window->quizTimer()->isActive());
+        QTest::qWait(1200);
+        QCOMPARE(Globals::totalmsec, before);
         other.close();
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
+        QVERIFY(window->quizTimer()->isActive());
+        QVERIFY(!window->questionTimer()->isActive());
+        // The rest of the second it stopped in, not a whole new second.
+        QVERIFY(window->quizTimer()->remainingTime() < 900);
+        QTRY_COMPARE(Globals::totalmsec, before + 1000.0);
+        QCOMPARE(window->quizTimer()->interval(), 1000);
+
         QTest::keyClicks(window->responseField(), window->scribe().correctAnswer());
         QTest::keyClick(window->responseField(), Qt::Key_Return);
         QCOMPARE(Globals::scoreC1, 1);
         QVERIFY(window->questionTimer()->isActive());
-        QVERIFY(!window->quizTimer()->isActive());
+        QVERIFY(window->quizTimer()->isActive());
     }
 
     // Return and the keypad's Enter press the default button: Check (then
