@@ -11,6 +11,26 @@ namespace quiz {
 
 struct ChallengeRow;
 
+// The preferences a quiz runs by, read once as it begins: preferences saved
+// while it runs take effect from the next quiz on.
+struct QuizSettings
+{
+    int numberOfQuestions = 0;
+    bool guessLimit = false; // a guess limit per question
+    int guessesAllowed = 0;
+    bool timeLimit = false; // a time limit per question
+    int secondsAllowed = 0;
+    bool showCurrentScore = false;
+    bool showCorrectAnswer = false; // a reveal shows the answer, not a consolation
+    bool announceCorrect = false;
+    int announceDurationMs = 0; // as stored; the announcement's own rule applies
+    bool blockInterface = false;
+
+    // The shared quiz preferences and the challenge's number of questions
+    // as Globals hold them now.
+    static QuizSettings current(const ChallengeRow &row);
+};
+
 // The quiz that one challenge window runs: the questions left, the wrong
 // guesses of the shown question, the running score, the elapsed time, the
 // countdown of the shown question, and what the window shows for them.
@@ -58,9 +78,10 @@ public:
     explicit QuizEngine(QuizChallenge &challenge, QObject *parent = nullptr);
 
     // ---- Events from the window -------------------------------------------
-    // Starts the quiz: the challenge's preparation, the common start (title,
-    // counts, score and clock reset, quiz timer on, first question), then the
-    // challenge's own steps after it.
+    // Starts the quiz: the settings taken from the preferences, the
+    // challenge's preparation, the common start (title, counts, score and
+    // clock reset, quiz timer on, first question), then the challenge's own
+    // steps after it.
     void initializeQuiz();
     void setEntryText(const QString &text);
     // The answer button: "Check" while a question is open, "Continue" while
@@ -106,7 +127,12 @@ public:
     int remainingQuestions() const { return remainingQuestions_; }
     int incorrectGuesses() const { return incorrectGuesses_; }
     int score() const;
+    // The quiz's number of questions (before the quiz begins, the
+    // challenge's preference as it stands).
     int numberOfQuestions() const;
+    // What the quiz runs by (before it begins, the preferences as they
+    // stand).
+    QuizSettings settings() const;
 
     QString remainingText() const { return remainingText_; }
     bool isGuessReadoutVisible() const { return guessVisible_; }
@@ -132,7 +158,8 @@ public:
     bool canStopQuiz() const;
     bool isQuestionTimerRunning() const { return questionTimerOn_; }
     bool isQuizTimerRunning() const { return quizTimerOn_; }
-    // While the "Correct!" announcement shows, whether the menu bar stays.
+    // While the "Correct!" announcement shows, whether the menu bar stays
+    // (not while the quiz blocks the interface).
     bool announcementKeepsMenuBar() const;
 
 signals:
@@ -177,6 +204,7 @@ private:
 
     QuizChallenge &challenge_;
     Phase phase_ = Phase::Idle;
+    QuizSettings settings_; // taken when the quiz begins
     QString title_;
     int remainingQuestions_ = 0;
     int incorrectGuesses_ = 0;

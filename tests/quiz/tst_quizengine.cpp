@@ -413,10 +413,15 @@ private slots:
         QCOMPARE(c.log.mid(3), QStringList({"hint:2 guesses remaining", "hint:1 guess remaining",
                                             "hint:0 guesses remaining", "revealed"}));
 
+        // With the guess limit off a wrong answer counts nothing and hints
+        // nothing.
         Globals::prefIncorrectLimitToggle = false;
-        e.continueQuiz();
-        answer(e, QStringLiteral("wrong"));
-        QCOMPARE(c.hints, 3);
+        FakeChallenge unlimited;
+        unlimited.hintText = true;
+        QuizEngine next(unlimited);
+        next.initializeQuiz();
+        answer(next, QStringLiteral("wrong"));
+        QCOMPARE(unlimited.hints, 0);
     }
 
     void choicesJudgedWithTheirOwnVerdict()
@@ -524,7 +529,10 @@ private slots:
         QCOMPARE(Globals::scoreC1, 1);
 
         Globals::prefBlockInterface = false;
-        QVERIFY(e.announcementKeepsMenuBar());
+        FakeChallenge unblocked;
+        QuizEngine next(unblocked);
+        next.initializeQuiz();
+        QVERIFY(next.announcementKeepsMenuBar());
     }
 
     void lastRightAnswerAnnouncedThenResults()
@@ -545,6 +553,73 @@ private slots:
         QCOMPARE(order, QStringList({"Current score: 0/1", "announce 1250", "Current score: 1/1",
                                      "results"}));
         QCOMPARE(e.phase(), Phase::Ended);
+    }
+
+    // A quiz runs to its end by the settings it began with: preferences
+    // saved while it runs apply from the next quiz on.
+    void settingsHeldForTheWholeQuiz()
+    {
+        Globals::prefAnnounceCorrect = true;
+        Globals::prefAnnounceCorrectDurationMS = 2000;
+        FakeChallenge c;
+        QuizEngine e(c);
+        QSignalSpy announcements(&e, &QuizEngine::announcementRequested);
+        QSignalSpy results(&e, &QuizEngine::resultsRequested);
+        e.initializeQuiz();
+        answer(e, QStringLiteral("right"));
+        e.announcementFinished();
+
+        Globals::c1number = 3;
+        Globals::prefIncorrectLimitToggle = false;
+        Globals::prefincorrect = 1;
+        Globals::prefTimeLimitToggle = false;
+        Globals::prefTimeLimit = 5;
+        Globals::prefshowCurrentScore = false;
+        Globals::prefAnnounceCorrect = false;
+        Globals::prefAnnounceCorrectDurationMS = 5000;
+        Globals::prefshowCorrectToggle = false;
+        Globals::prefBlockInterface = false;
+
+        // The second question: readouts, limits and announcement as begun.
+        answer(e, QStringLiteral("right"));
+        QCOMPARE(announcements.count(), 2);
+        QCOMPARE(announcements.at(1).at(0).toInt(), 2000);
+        QVERIFY(!e.announcementKeepsMenuBar());
+        e.announcementFinished();
+        QCOMPARE(e.scoreReadoutText(), QStringLiteral("Current score: 2/10"));
+        QCOMPARE(e.remainingText(), QStringLiteral("7 questions remaining"));
+        QVERIFY(e.isGuessReadoutVisible());
+        QCOMPARE(e.guessText(), QStringLiteral("3 guesses remaining"));
+        QVERIFY(e.isTimeLimitVisible());
+        QCOMPARE(e.timeReadoutText(), QStringLiteral("60 seconds remaining"));
+        QCOMPARE(e.timeBarMaximum(), 60);
+        QVERIFY(e.isQuestionTimerRunning());
+        for (int i = 0; i < 5; ++i)
+            e.questionTick();
+        QCOMPARE(e.phase(), Phase::Asking);
+        answer(e, QStringLiteral("wrong"));
+        QCOMPARE(e.phase(), Phase::Asking);
+        QCOMPARE(e.guessText(), QStringLiteral("2 guesses remaining"));
+        answer(e, QStringLiteral("wrong"));
+        answer(e, QStringLiteral("wrong"));
+        QCOMPARE(e.phase(), Phase::Revealed);
+        QCOMPARE(e.explanationText(), QStringLiteral("The correct answer was: \nANSWER"));
+        QVERIFY(e.stopQuizNow());
+        QCOMPARE(results.at(0).at(0).value<QuizOutcome>().questions, 10);
+        QCOMPARE(e.numberOfQuestions(), 10);
+
+        // The next quiz takes the saved settings.
+        FakeChallenge nextChallenge;
+        QuizEngine next(nextChallenge);
+        QSignalSpy nextAnnouncements(&next, &QuizEngine::announcementRequested);
+        next.initializeQuiz();
+        QCOMPARE(next.remainingText(), QStringLiteral("2 questions remaining"));
+        QCOMPARE(next.scoreReadoutText(), QString());
+        QVERIFY(!next.isGuessReadoutVisible());
+        QVERIFY(!next.isTimeLimitVisible());
+        QVERIFY(next.announcementKeepsMenuBar());
+        answer(next, QStringLiteral("right"));
+        QCOMPARE(nextAnnouncements.count(), 0);
     }
 
     void resultsStopBothTimers_data()
