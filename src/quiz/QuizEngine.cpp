@@ -158,7 +158,6 @@ void QuizEngine::continueQuiz()
     entryMarked_ = false;
     buttonCaption_ = QStringLiteral("Check");
     entryEnabled_ = true;
-    focusPending_ = true;
     challenge_.continuing();
     askQuestion();
 }
@@ -278,6 +277,9 @@ void QuizEngine::askQuestion()
     updateCurrentScore();
     entryText_ = challenge_.initialEntryText();
     emit entryTextReset(entryText_);
+    // Whatever control the last answer was given in, the keyboard starts
+    // each question in the answer entry.
+    focusPending_ = true;
     initializeLimits();
 }
 

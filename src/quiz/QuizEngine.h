@@ -167,7 +167,8 @@ signals:
     // The engine replaced the entry's text (a new question); the window puts
     // it into its field with the caret at the end.
     void entryTextReset(const QString &text);
-    // Continue gives the keyboard focus back to the answer entry.
+    // A new question is on show (the first, one after a right answer or
+    // after Continue): the keyboard goes to the answer entry.
     void entryFocusRequested();
     // (Re)start the one-second question timer from now / switch it off.
     void questionTimerStarted();

@@ -273,6 +273,41 @@ private slots:
         QVERIFY(e.isQuestionTimerRunning());
     }
 
+    // Every new question hands the keyboard to the answer entry once the
+    // window has shown it, whichever way the question came; a wrong answer
+    // keeps the question and the end of the quiz asks none.
+    void eachQuestionAsksForTheEntry()
+    {
+        Globals::c1number = 3;
+        FakeChallenge c;
+        QuizEngine e(c);
+        QStringList order;
+        connect(&e, &QuizEngine::changed, this, [&] { order << QStringLiteral("changed"); });
+        connect(&e, &QuizEngine::entryFocusRequested, this, [&] { order << "focus"; });
+        e.initializeQuiz();
+        QCOMPARE(order, QStringList({"changed", "focus"}));
+        order.clear();
+        answer(e, QStringLiteral("wrong"));
+        QCOMPARE(order, QStringList({"changed"}));
+        order.clear();
+        answer(e, QStringLiteral("right"));
+        QCOMPARE(order, QStringList({"changed", "focus"}));
+
+        // A right answer judged by the time-out.
+        e.setEntryText(QStringLiteral("right"));
+        for (int i = 0; i < 59; ++i)
+            e.questionTick();
+        order.clear();
+        e.questionTick();
+        QCOMPARE(order, QStringList({"changed", "focus"}));
+        QCOMPARE(e.remainingQuestions(), 1);
+
+        order.clear();
+        answer(e, QStringLiteral("right"));
+        QCOMPARE(e.phase(), Phase::Ended);
+        QCOMPARE(order, QStringList({"changed"}));
+    }
+
     void rightAfterACountedWrongGuessScoresNothing()
     {
         FakeChallenge c;

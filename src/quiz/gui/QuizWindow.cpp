@@ -126,8 +126,12 @@ QuizWindow::QuizWindow(std::unique_ptr<quiz::QuizChallenge> challenge, QLineEdit
 
     connect(engine_, &quiz::QuizEngine::changed, this, &QuizWindow::render);
     connect(engine_, &quiz::QuizEngine::entryTextReset, this, &QuizWindow::resetEntry);
-    connect(engine_, &quiz::QuizEngine::entryFocusRequested, this,
-            [this] { responseField_->setFocus(Qt::OtherFocusReason); });
+    // Each question starts with the keyboard in the answer entry; a window
+    // whose answers are given otherwise (its entry hidden) keeps its focus.
+    connect(engine_, &quiz::QuizEngine::entryFocusRequested, this, [this] {
+        if (responseField_->isVisibleTo(this) && responseField_->isEnabled())
+            responseField_->setFocus(Qt::OtherFocusReason);
+    });
     connect(engine_, &quiz::QuizEngine::announcementRequested, this,
             &QuizWindow::showAnnouncement);
     connect(engine_, &quiz::QuizEngine::resultsRequested, this, &QuizWindow::showResults);

@@ -44,7 +44,8 @@ class CorrectWindow;
 //   - show your own controls' state in renderChallenge(), which runs after
 //     every change of the engine; choice buttons call engine().choose(),
 //     and controls that take the answer follow engine().isEntryEnabled()
-//     and isEntryMarked();
+//     and isEntryMarked(); each new question puts the keyboard back in the
+//     answer entry (a hidden entry leaves the focus where it is);
 //   - add an accessor that returns the open window or makes one
 //     (QuizWindow::openOrMake<W>(number)), and register it with one line in
 //     src/app/shell/gui/ChallengeRegistry.cpp. The start window, the Quiz
