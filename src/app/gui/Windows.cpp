@@ -1,6 +1,8 @@
 #include "app/gui/Windows.h"
 
 #include <QApplication>
+#include <QScreen>
+#include <QTimer>
 
 namespace Windows {
 
@@ -13,6 +15,69 @@ void show(QWidget *window)
     window->show();
     window->raise();
     window->activateWindow();
+}
+
+namespace {
+
+// The frame the window manager draws around a window.
+QMargins frameOf(const QWidget *window)
+{
+    const QRect frame = window->frameGeometry();
+    const QRect inner = window->geometry();
+    return QMargins(inner.left() - frame.left(), inner.top() - frame.top(),
+                    frame.right() - inner.right(), frame.bottom() - inner.bottom());
+}
+
+// The window's frame, or before the window manager has framed it, that of
+// another window of the program (they all wear the same decoration).
+QMargins expectedFrame(const QWidget *window)
+{
+    QMargins frame = frameOf(window);
+    if (!frame.isNull())
+        return frame;
+    const QWidgetList all = QApplication::topLevelWidgets();
+    for (const QWidget *other : all) {
+        if (other == window || !other->testAttribute(Qt::WA_WState_Created)
+            || other->isFullScreen())
+            continue;
+        frame = frameOf(other);
+        if (!frame.isNull())
+            return frame;
+    }
+    return {};
+}
+
+} // namespace
+
+void centreOnScreen(QWidget *window, QScreen *screen)
+{
+    if (!window)
+        return;
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    QRect outer(QPoint(0, 0), window->size().grownBy(expectedFrame(window)));
+    outer.moveCenter(area.center());
+    // A window larger than the screen keeps its title bar in reach.
+    outer.moveTopLeft(QPoint(qMax(outer.left(), area.left()), qMax(outer.top(), area.top())));
+    window->move(outer.topLeft());
+}
+
+void undoMinimise(QWidget *window)
+{
+    if (!window || !window->isMinimized())
+        return;
+    // After the window manager has finished with the minimise.
+    QTimer::singleShot(0, window, [window] {
+        if (!window->isMinimized())
+            return;
+        window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
+        window->show();
+        window->raise();
+        window->activateWindow();
+    });
 }
 
 QList<QWidget *> openWindows()

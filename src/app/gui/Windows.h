@@ -3,6 +3,8 @@
 #include <QPointer>
 #include <QWidget>
 
+class QScreen;
+
 // Every window class has a single implicit instance, reached through an
 // accessor named after the window and created on first reference:
 //
@@ -36,5 +38,15 @@ W *instance(QPointer<W> &slot)
 // The application's windows and dialogs, shown or hidden (not menus or
 // tool tips).
 QList<QWidget *> openWindows();
+
+// Puts a window that is about to show in the middle of the screen's free
+// area, frame included, as the platform places a dialog (not where the
+// window manager would put a new window).
+void centreOnScreen(QWidget *window, QScreen *screen);
+
+// Brings a minimised window straight back, for a window that blocks the rest
+// of the program: minimised, it would leave nothing to work with. Called
+// when the window's state has changed.
+void undoMinimise(QWidget *window);
 
 } // namespace Windows

@@ -1,5 +1,7 @@
 #include "quiz/gui/QuizWindow.h"
 
+#include "app/gui/Windows.h"
+#include "quiz/gui/ChallengeWindows.h"
 #include "quiz/gui/CorrectWindow.h"
 #include "quiz/gui/QuizResultsWindow.h"
 #include "quiz/gui/QuitWatch.h"
@@ -136,8 +138,11 @@ QuizWindow::QuizWindow(std::unique_ptr<quiz::QuizChallenge> challenge, QLineEdit
             &QuizWindow::showAnnouncement);
     connect(engine_, &quiz::QuizEngine::resultsRequested, this, &QuizWindow::showResults);
 
-    // The shared menu bar; its shortcuts work while the bar is hidden.
+    // The shared menu bar; its shortcuts work while the bar is hidden. It
+    // starts as the launchers set it (hidden while the quiz blocks the
+    // interface), so the window has its final size when it is placed.
     Menu::attachTo(this);
+    setMenuBarVisible(!engine_->settings().blockInterface);
 
     openWindows().insert(challengeNumber_, this);
     QuitWatch::watch();
@@ -182,6 +187,7 @@ void QuizWindow::showEvent(QShowEvent *event)
     // The window's opening: every window instance runs one quiz.
     if (!opened_) {
         opened_ = true;
+        Windows::centreOnScreen(this, startWindowScreen());
         responseField_->setFocus(Qt::OtherFocusReason);
         engine_->initializeQuiz();
     }
@@ -190,6 +196,10 @@ void QuizWindow::showEvent(QShowEvent *event)
 void QuizWindow::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
+    // Some window managers offer to minimise the window though it asks for
+    // no such button; the quiz would be gone, the rest blocked.
+    if (event->type() == QEvent::WindowStateChange)
+        Windows::undoMinimise(this);
     if (event->type() != QEvent::ActivationChange)
         return;
     if (isActiveWindow()) {

@@ -357,6 +357,51 @@ private slots:
         QVERIFY(!openBackdropWindow());
     }
 
+    // ---- Placement -----------------------------------------------------------
+
+    // The quiz and then the results window open centred on the screen, as
+    // a dialog would, not in its top-left corner.
+    void windowsOpenCentred()
+    {
+        backdropWindow();
+        C1Window *window = c1Window();
+        // As the start window's launcher does, the quiz blocking the
+        // interface: the menu bar is hidden.
+        window->setMenuBarVisible(false);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTest::qWait(50);
+        QVERIFY(!window->menuBar()->isVisible());
+        QCOMPARE(window->size(), QSize(625, 460));
+        const QPoint centre = window->screen()->availableGeometry().center();
+        QVERIFY2((window->frameGeometry().center() - centre).manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("%1,%2").arg(window->x()).arg(window->y())));
+        window->stopQuizNow();
+        QuizResultsWindow *results = QuizResultsWindow::openWindow(1);
+        QVERIFY(QTest::qWaitForWindowExposed(results));
+        QVERIFY2((results->frameGeometry().center() - centre).manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("%1,%2").arg(results->x()).arg(results->y())));
+    }
+
+    // Minimising a quiz or results window would leave the backdrop alone
+    // on the screen: the window comes straight back.
+    void minimisingIsUndone()
+    {
+        backdropWindow();
+        C1Window *window = c1Window();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        window->showMinimized();
+        QTRY_VERIFY(!window->isMinimized());
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->engine().phase(), QuizEngine::Phase::Asking);
+
+        window->stopQuizNow();
+        QuizResultsWindow *results = QuizResultsWindow::openWindow(1);
+        QVERIFY(QTest::qWaitForWindowExposed(results));
+        results->showMinimized();
+        QTRY_VERIFY(!results->isMinimized());
+        QVERIFY(results->isVisible());
+    }
+
     // ---- The "Correct!" announcement ---------------------------------------
 
     void announcementLooksAndBlocks()
