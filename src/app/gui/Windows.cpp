@@ -1,8 +1,10 @@
 #include "app/gui/Windows.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 
 namespace Windows {
 
@@ -47,7 +49,60 @@ QMargins expectedFrame(const QWidget *window)
     return {};
 }
 
+// The quiz and results windows, oldest first.
+QList<QPointer<QWidget>> &quizWindows()
+{
+    static QList<QPointer<QWidget>> windows;
+    return windows;
+}
+
+// The quiz window in front of all: the one opened last that is not hidden.
+QWidget *frontQuizWindow()
+{
+    QList<QPointer<QWidget>> &windows = quizWindows();
+    windows.removeAll(QPointer<QWidget>());
+    for (auto it = windows.crbegin(); it != windows.crend(); ++it) {
+        if (!(*it)->isHidden())
+            return it->data();
+    }
+    return nullptr;
+}
+
+// Lets a window through that the quiz windows block: it becomes the front
+// quiz window's transient window. Qt looks again at once, so a window that
+// something else blocks (a message box) stays blocked until that closes.
+class UsableDuringQuiz : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::WindowBlocked) {
+            auto *window = static_cast<QWidget *>(watched);
+            QWidget *quiz = frontQuizWindow();
+            QWindow *handle = window->windowHandle();
+            if (quiz && quiz != window && handle && quiz->windowHandle()
+                && handle->transientParent() != quiz->windowHandle())
+                handle->setTransientParent(quiz->windowHandle());
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 } // namespace
+
+void registerQuizWindow(QWidget *quizWindow)
+{
+    if (quizWindow)
+        quizWindows().append(quizWindow);
+}
+
+void keepUsableDuringQuiz(QWidget *window)
+{
+    if (window)
+        window->installEventFilter(new UsableDuringQuiz(window));
+}
 
 void centreOnScreen(QWidget *window, QScreen *screen)
 {

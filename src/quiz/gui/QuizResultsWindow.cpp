@@ -114,6 +114,8 @@ QuizResultsWindow::QuizResultsWindow(const quiz::QuizOutcome &outcome)
 
     openWindows().insert(challengeNumber, this);
     QuitWatch::watch();
+    // The help and the about box stay usable over it.
+    Windows::registerQuizWindow(this);
 
     // The window's opening: the texts, then the record, from the same
     // elapsed time.

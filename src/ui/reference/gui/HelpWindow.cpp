@@ -51,6 +51,8 @@ HelpWindow::HelpWindow()
     setAttribute(Qt::WA_DeleteOnClose);
     Menu::attachTo(this);
     setWindowTitle(QStringLiteral("Orvantor's Challenge Help..."));
+    // Usable and closable over a running quiz.
+    Windows::keepUsableDuringQuiz(this);
 
     auto *content = new QWidget(this);
     content->setMinimumSize(600, 300);
