@@ -101,6 +101,11 @@ void QuizEngine::setEntryText(const QString &text)
 
 void QuizEngine::pressAnswerButton()
 {
+    // A hidden button is never pressed, not even as the default button by
+    // Return or Enter: it would judge an answer nobody gave, or skip a
+    // question.
+    if (!buttonVisible_)
+        return;
     if (buttonCaption_.compare(QLatin1String("Check"), Qt::CaseInsensitive) == 0)
         check();
     else if (buttonCaption_.compare(QLatin1String("Continue"), Qt::CaseInsensitive) == 0)

@@ -24,7 +24,8 @@ struct ChallengeBinding;
 //   initializeQuiz()        when it opens (every window instance runs one quiz)
 //   setEntryText(text)      whenever the user changes the answer entry
 //   pressAnswerButton()     for a click on the answer button ("Check" judges
-//                           the entry, "Continue" goes on)
+//                           the entry, "Continue" goes on; ignored while the
+//                           button is hidden)
 //   choose(text)            for a choice button (top challenge)
 //   questionTick()          each tick of its question timer
 //   quizTick()              each tick of its quiz timer
@@ -60,7 +61,8 @@ public:
     // challenge's own steps after it.
     void initializeQuiz();
     void setEntryText(const QString &text);
-    // The answer button: its caption decides, without regard to case.
+    // The answer button: its caption decides, without regard to case. Does
+    // nothing while the button is hidden.
     void pressAnswerButton();
     // Judges the entry as it stands (the "Check" branch). Only while asking.
     void check();
