@@ -1,4 +1,5 @@
 #include "OrvantorTestData.h"
+#include "app/Preferences.h"
 #include "challenges/orvantor/OrvantorChallenge.h"
 #include "data/DataLoader.h"
 #include "quiz/QuizEngine.h"
@@ -569,18 +570,19 @@ private slots:
         QCOMPARE(drawsTaken(), 2 + 2 * int(draws(3).size()));
     }
 
-    // The built-in banks with the default levels: never a wizard question,
+    // The built-in banks with the default preferences: never a wizard question,
     // every question's right answer among its shown choices, no choice twice,
     // and no question twice until its level's list is emptied.
-    void builtInBanksWithTheDefaultLevels()
+    void builtInBanksWithTheDefaultPreferences()
     {
         orvantor::loadDataSets();
         QCOMPARE(Globals::totalEasyOrvantor, 50);
         QCOMPARE(Globals::totalMediumOrvantor, 42);
         QCOMPARE(Globals::totalWizardOrvantor, 33);
-        setLevels(true, true, false);
+        orvantor::setDefaultPreferences();
         Globals::c3number = 20;
         Globals::prefincorrect = 1;
+        Globals::prefAnnounceCorrect = false;
         Globals::globalRandom = std::make_unique<SystemRandom>(11u);
         QSet<QString> levelsSeen;
         int questions = 0;
