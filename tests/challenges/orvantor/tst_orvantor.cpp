@@ -3,6 +3,7 @@
 #include "challenges/orvantor/OrvantorChallenge.h"
 #include "data/DataLoader.h"
 #include "quiz/QuizEngine.h"
+#include "quiz/QuizOutcome.h"
 
 #include <QSet>
 #include <QSignalSpy>
@@ -424,7 +425,10 @@ private slots:
         else
             quiz.timeOut();
         QCOMPARE(results.count(), 1);
-        QCOMPARE(results.at(0).at(0).toInt(), 3);
+        const auto outcome = results.at(0).at(0).value<quiz::QuizOutcome>();
+        QCOMPARE(outcome.challengeNumber, 3);
+        QCOMPARE(outcome.score, score);
+        QCOMPARE(outcome.questions, 1);
         QCOMPARE(quiz.engine.phase(), Phase::Ended);
         QCOMPARE(quiz.engine.remainingQuestions(), 0);
         QCOMPARE(Globals::scoreC3, score);
