@@ -108,6 +108,30 @@ inline QList<double> questionDraws(Level level, int q, int count, int choices = 
     return draws;
 }
 
+// The easy bank most tests use: records with 5, 4, 3 and 2 wrong answers.
+inline QList<Record> easyRecords()
+{
+    return {
+        {"Which is five?", "R5", {"a5", "b5", "c5", "d5", "e5"}, "Five hint", "Five explained"},
+        {"Which is four?", "R4", {"a4", "b4", "c4", "d4"}, "Four hint", "Four explained"},
+        {"Which is three?", "R3", {"a3", "b3", "c3"}, "nul", "Three explained"},
+        {"Which is two?", "R2", {"a2", "b2"}, "nul", "Two explained"},
+    };
+}
+
+// The number of choices (wrong answers and the right one) of easy record q.
+inline int easyChoices(int q)
+{
+    return 6 - q;
+}
+
+// Draws of easy question q of easyRecords(): the right answer comes last,
+// in row min(choices, 5) - 1.
+inline QList<double> easy(int q)
+{
+    return questionDraws(Level::Easy, q, 4, easyChoices(q));
+}
+
 inline void script(const QList<double> &fractions)
 {
     Globals::globalRandom = std::make_unique<ScriptedRandom>(fractions);

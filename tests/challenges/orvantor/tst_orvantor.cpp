@@ -19,29 +19,6 @@ Q_DECLARE_METATYPE(Rgb)
 
 namespace {
 
-// The easy bank most tests use: records with 5, 4, 3 and 2 wrong answers.
-QList<Record> easyRecords()
-{
-    return {
-        {"Which is five?", "R5", {"a5", "b5", "c5", "d5", "e5"}, "Five hint", "Five explained"},
-        {"Which is four?", "R4", {"a4", "b4", "c4", "d4"}, "Four hint", "Four explained"},
-        {"Which is three?", "R3", {"a3", "b3", "c3"}, "nul", "Three explained"},
-        {"Which is two?", "R2", {"a2", "b2"}, "nul", "Two explained"},
-    };
-}
-
-// The number of choices (wrong answers and the right one) of easy record q.
-int easyChoices(int q)
-{
-    return 6 - q;
-}
-
-// Draws of easy question q of easyRecords().
-QList<double> easy(int q)
-{
-    return questionDraws(Level::Easy, q, 4, easyChoices(q));
-}
-
 // A quiz of the challenge with its engine.
 struct Quiz
 {
