@@ -5,9 +5,6 @@
 #include "app/ScoreFile.h"
 #include "challenges/orvantor/OrvantorChallenge.h"
 #include "challenges/orvantor/gui/C3Window.h"
-#include "data/British.h"
-#include "data/DataLoader.h"
-#include "quiz/ScoreRecorderDefault.h"
 #include "quiz/gui/BackdropWindow.h"
 #include "quiz/gui/CorrectWindow.h"
 #include "quiz/gui/QuizResultsWindow.h"
@@ -25,19 +22,11 @@
 
 using namespace OrvantorTestData;
 using TestSupport::activate;
+using TestSupport::scoreRecordFields;
 using TestSupport::finishAnnouncement;
 using Phase = quiz::QuizEngine::Phase;
 
 namespace {
-
-// The score file's records, their fields split at the separator.
-QList<QStringList> scoreRecords()
-{
-    QList<QStringList> records;
-    for (const QString &line : TestSupport::scoreRecords())
-        records.append(line.split(QChar(0xD7)));
-    return records;
-}
 
 // The key goes where the keyboard is, as a typed key does.
 void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
@@ -76,11 +65,7 @@ private:
 private slots:
     void initTestCase()
     {
-        TestSupport::setUpApplication(config_.path());
-        orvantor::setDefaultPreferences();
-        british::britishBuildTranslationTable();
-        orvantor::loadDataSets();
-        quiz::installScoreFileRecorder();
+        TestSupport::setUpApplicationWithData(config_.path());
     }
 
     void init()
@@ -173,7 +158,7 @@ private slots:
         QCOMPARE(results->finalscoreField()->text(), QStringLiteral("2 out of 3"));
         QCOMPARE(results->timeElapsedField()->text(), QStringLiteral("Total time: 2 seconds."));
 
-        const QList<QStringList> records = scoreRecords();
+        const QList<QStringList> records = scoreRecordFields();
         QCOMPARE(records.size(), 1);
         QCOMPARE(records.first().value(1), QStringLiteral("Ann"));
         QCOMPARE(records.first().value(2), QStringLiteral("3"));
@@ -183,7 +168,7 @@ private slots:
         QTest::mouseClick(results->PushButton2(), Qt::LeftButton); // Menu
         QVERIFY(startWindow()->isVisible());
         QVERIFY(!QuizWindow::openWindow(3));
-        QCOMPARE(scoreRecords().size(), 1);
+        QCOMPARE(scoreRecordFields().size(), 1);
     }
 
     // The start window's button, the choices by their labels and buttons,
@@ -232,7 +217,7 @@ private slots:
                  QStringLiteral("Your orvantor's challenge final score is:"));
         QCOMPARE(results->finalscoreField()->text(), QStringLiteral("2 out of 3"));
 
-        const QList<QStringList> records = scoreRecords();
+        const QList<QStringList> records = scoreRecordFields();
         QCOMPARE(records.size(), 1);
         QCOMPARE(records.first().value(1), QStringLiteral("Anonymous"));
         QCOMPARE(records.first().value(2), QStringLiteral("3"));
@@ -248,8 +233,8 @@ private slots:
         QTRY_VERIFY(QuizResultsWindow::openWindow(3));
         results = QuizResultsWindow::openWindow(3);
         QCOMPARE(results->finalscoreField()->text(), QStringLiteral("0 out of 3"));
-        QCOMPARE(scoreRecords().size(), 2);
-        QCOMPARE(scoreRecords().last().value(2), QStringLiteral("3"));
+        QCOMPARE(scoreRecordFields().size(), 2);
+        QCOMPARE(scoreRecordFields().last().value(2), QStringLiteral("3"));
         QTest::mouseClick(results->PushButton2(), Qt::LeftButton);
         QVERIFY(startWindow()->isVisible());
         QVERIFY(!openBackdropWindow());
