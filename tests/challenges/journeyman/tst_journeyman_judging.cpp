@@ -237,8 +237,12 @@ private slots:
         if (guesses > 0)
             QCOMPARE(engine.guessText(), guessText);
         QCOMPARE(resultsSpy.count(), results);
-        if (results == 1)
-            QCOMPARE(resultsSpy.first().first().toInt(), 5);
+        if (results == 1) {
+            const auto outcome = resultsSpy.first().first().value<quiz::QuizOutcome>();
+            QCOMPARE(outcome.challengeNumber, 5);
+            QCOMPARE(outcome.score, score);
+            QCOMPARE(outcome.questions, questions);
+        }
         if (phase == Phase::Revealed || (phase == Phase::Ended && score == 0)) {
             QVERIFY(engine.isExplanationVisible());
             QCOMPARE(engine.explanationText(),
