@@ -4,13 +4,13 @@
 #include "app/Preferences.h"
 #include "app/StorageCommon.h"
 #include "data/Globals.h"
+#include "data/ScoreRecord.h"
 #include "platform/FileTypes.h"
 #include "platform/MacRoman.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 
 #include <algorithm>
 #include <cmath>
@@ -76,12 +76,6 @@ void showLoadFailure()
         QStringLiteral("Sorry, an error occured while loading the scores file (Error #9). ")));
 }
 
-QString elapsedText(double elapsedMs)
-{
-    if (!std::isfinite(elapsedMs))
-        elapsedMs = 0.0;
-    return QString::number(qint64(std::llround(elapsedMs)));
-}
 
 } // namespace
 
@@ -113,15 +107,18 @@ QString recordName(const QString &userName)
     return name.isEmpty() ? QStringLiteral("Anonymous") : name;
 }
 
-QString buildScoreOutput(int challengeNumber, const QString &scoreText, const QString &elapsedText)
+QString buildScoreOutput(int challengeNumber, int rightAnswers, int questions, double elapsedMs)
 {
-    const QDateTime now = QDateTime::currentDateTime();
-    const QLocale locale;
-    const QString sep = separator();
-    return QString::number(qint64(Globals::lastScoreIndex) + 1) + sep + recordName(Globals::userName)
-           + sep + QString::number(challengeNumber) + sep
-           + locale.toString(now.date(), QLocale::ShortFormat) + QLatin1Char(' ')
-           + locale.toString(now.time(), QLocale::ShortFormat) + sep + scoreText + sep + elapsedText;
+    ScoreRecord record;
+    record.index = Globals::lastScoreIndex + qint64(1);
+    record.name = recordName(Globals::userName);
+    record.challenge = challengeNumber;
+    record.dateTime = ScoreRecord::dateTimeText(QDateTime::currentDateTime());
+    record.score = rightAnswers;
+    record.questions = questions;
+    // Whole milliseconds, written without a fraction or an exponent.
+    record.elapsedMs = std::isfinite(elapsedMs) ? std::round(elapsedMs) : 0.0;
+    return record.format(separator());
 }
 
 void recordScore(int challengeNumber, int rightAnswers, int questions, double elapsedMs)
@@ -133,9 +130,8 @@ void recordScore(int challengeNumber, int rightAnswers, int questions, double el
     Globals::storedScore = true;
 
     const QString path = scoreFilePath();
-    const QString scoreText = QString::number(rightAnswers) + QLatin1Char('/') + QString::number(questions);
     const QByteArray record =
-        MacRoman::encode(buildScoreOutput(challengeNumber, scoreText, elapsedText(elapsedMs))) + '\r';
+        MacRoman::encode(buildScoreOutput(challengeNumber, rightAnswers, questions, elapsedMs)) + '\r';
 
     const bool written = QFileInfo::exists(path) ? appendToFile(path, record)
                                                  : createWithHeader(path, record);
@@ -178,8 +174,7 @@ void loadScores()
             end = text.size();
         const QStringView line = QStringView(text).sliced(start, end - start);
         lines.append(line.toString());
-        const qsizetype cut = line.indexOf(sep);
-        const int index = leadingInteger(cut < 0 ? line : line.left(cut));
+        const int index = leadingInteger(ScoreRecord::field(line, sep, 1));
         largestIndex = anyRecord ? std::max(largestIndex, index) : index;
         anyRecord = true;
         start = end + 1;

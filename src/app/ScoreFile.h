@@ -12,8 +12,10 @@ QString scoreFilePath();
 // written, then reloads the file.
 void recordScore(int challengeNumber, int rightAnswers, int questions, double elapsedMs);
 
-// The record line (without a line end) for the next index.
-QString buildScoreOutput(int challengeNumber, const QString &scoreText, const QString &elapsedText);
+// The record line (without a line end) of a quiz that ends now, for the
+// next index: the player's name as recorded, the date and time, the score
+// and the elapsed whole milliseconds.
+QString buildScoreOutput(int challengeNumber, int rightAnswers, int questions, double elapsedMs);
 
 // Reads the file's record lines into Globals::scoreFile (from element 1) and
 // the last index into Globals::lastScoreIndex.

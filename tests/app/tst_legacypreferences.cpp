@@ -2,6 +2,7 @@
 
 #include "app/Lock.h"
 #include "app/Preferences.h"
+#include "data/DefaultIons.h"
 #include "data/Globals.h"
 
 #include <QtTest>
@@ -88,8 +89,8 @@ private slots:
         QCOMPARE(c7number, 10);
         QCOMPARE(c7useTraditionalNames, true);
         QCOMPARE(c7Format, 0);
-        QCOMPARE(c7PosIons, orvantor::defaultPositiveIons());
-        QCOMPARE(c7NegIons, orvantor::defaultNegativeIons());
+        QCOMPARE(c7PosIons, DefaultIons::Positive.toString());
+        QCOMPARE(c7NegIons, DefaultIons::Negative.toString());
 
         // Written in the current format; the earlier file is never touched.
         QVERIFY(home.read(PreferencesFileName).contains("\rc5number=15\r"));
