@@ -60,8 +60,11 @@ const std::array<PreferenceRow, 44> &table()
         {QLatin1String("prefSpelling"), &prefspelling, 1, {}, 6},
         {QLatin1String("prefShowCurrentScore"), &prefshowCurrentScore, true, {}, 35},
         {QLatin1String("prefAnnounceCorrect"), &prefAnnounceCorrect, true, {}, 0},
-        // Set only in the file.
-        {QLatin1String("prefAnnounceCorrectDurationMS"), &prefAnnounceCorrectDurationMS, 1250, {}, 0},
+        // Set only in the file. At most 10 seconds, so that a hand-edited
+        // value cannot hold a quiz behind "Correct!"; no lower bound of its
+        // own (the quiz shows it for a second below 850).
+        {QLatin1String("prefAnnounceCorrectDurationMS"), &prefAnnounceCorrectDurationMS, 1250,
+         Range{std::numeric_limits<int>::min(), 10000, {}}, 0},
         {QLatin1String("c5number"), &c5number, 10, Range{5, 100, {}}, 20},
         {QLatin1String("c5format"), &c5format, 0, PopupOfThree, 21},
         {QLatin1String("c5includeElements"), &c5includeElements, 36, pool(15, 109), 22},

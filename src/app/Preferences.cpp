@@ -11,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringList>
 
@@ -104,7 +103,7 @@ void assign(const PreferenceRow &row, const QString &value)
 // value up to the second, both trimmed; unknown keys are passed over.
 void readPreferenceLines(QByteArrayView bytes)
 {
-    for (QByteArrayView rawLine : splitAtCR(bytes)) {
+    for (QByteArrayView rawLine : splitLines(bytes)) {
         const QString line = QString::fromUtf8(rawLine);
         const qsizetype firstEquals = line.indexOf(QLatin1Char('='));
         const QString key = (firstEquals < 0 ? line : line.left(firstEquals)).trimmed();
@@ -120,22 +119,54 @@ void readPreferenceLines(QByteArrayView bytes)
     }
 }
 
-// The earlier file's lines: cut at CR, LF or CR LF, whichever the file uses.
+// The earlier file's lines, its bytes taken as they stand.
 QStringList legacyLines(const QByteArray &bytes)
 {
     QStringList lines;
-    qsizetype start = 0;
-    while (start < bytes.size()) {
-        qsizetype end = start;
-        while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n')
-            ++end;
-        lines.append(QString::fromLatin1(bytes.constData() + start, end - start));
-        if (end < bytes.size() && bytes[end] == '\r' && end + 1 < bytes.size()
-            && bytes[end + 1] == '\n')
-            ++end;
-        start = end + 1;
-    }
+    for (QByteArrayView line : splitLines(bytes))
+        lines.append(QString::fromLatin1(line));
     return lines;
+}
+
+// Writes every preference; false (nothing reported) when the file could not
+// be replaced.
+bool writePreferences()
+{
+    // An earlier, reversible stored lock is replaced by its hash before it
+    // is written again.
+    lock::upgradeStoredForm();
+
+    QByteArray content;
+    for (const PreferenceRow &row : preferenceRows())
+        content += encodeLine(row) + '\r';
+
+    const QString path = preferencesFilePath();
+    if (!replaceFile(path, content))
+        return false;
+    FileTypes::setTypeAndCreator(path, FileTypes::Preferences);
+    return true;
+}
+
+// Once the earlier file's settings live in the preferences file, its
+// password line (the password in a reversible form) is set to its own
+// "no lock" value; every other byte stays. Nothing is said when the file
+// cannot be rewritten: it then stays as it was.
+void clearLegacyPassword()
+{
+    const QString path = legacyPreferencesFilePath();
+    QByteArray bytes;
+    if (!readWholeFile(path, &bytes))
+        return;
+    constexpr int passwordLine = 3;
+    qsizetype start = 0;
+    for (int line = 1; line < passwordLine && start < bytes.size(); ++line)
+        start = findLineEnd(bytes, start).next;
+    const qsizetype end = findLineEnd(bytes, start).end;
+    const QByteArray noLock = lock::NoPassword.toLatin1();
+    if (start >= bytes.size() || QByteArrayView(bytes).sliced(start, end - start) == noLock)
+        return;
+    bytes.replace(start, end - start, noLock);
+    replaceFile(path, bytes);
 }
 
 } // namespace
@@ -201,22 +232,8 @@ void keepPreferencesInRange()
 
 void savePreferences()
 {
-    // An earlier, reversible stored lock is replaced by its hash before it
-    // is written again.
-    lock::upgradeStoredForm();
-
-    QByteArray content;
-    for (const PreferenceRow &row : preferenceRows())
-        content += encodeLine(row) + '\r';
-
-    const QString path = preferencesFilePath();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit()) {
-        file.cancelWriting();
+    if (!writePreferences())
         Messages::show(saveFailureMessage());
-        return;
-    }
-    FileTypes::setTypeAndCreator(path, FileTypes::Preferences);
 }
 
 void loadPreferences()
@@ -224,10 +241,14 @@ void loadPreferences()
     setDefaultPreferences();
     const QString path = preferencesFilePath();
     if (!QFileInfo::exists(path)) {
-        if (!loadLegacyPreferences())
+        const bool migrated = loadLegacyPreferences();
+        if (!migrated)
             Globals::isNewUser = true;
         keepPreferencesInRange();
-        savePreferences();
+        if (!writePreferences())
+            Messages::show(saveFailureMessage());
+        else if (migrated)
+            clearLegacyPassword();
         return;
     }
 
@@ -266,6 +287,10 @@ bool loadLegacyPreferences()
     }
 
     using namespace Globals;
+    // A file cut off before its password line (or with that line empty)
+    // holds no password: no lock, rather than a lock nothing opens.
+    if (prefPrefPass.isEmpty())
+        prefPrefPass = lock::NoPassword;
     if (prefPrefPass.left(lock::passwordLeadIn.size())
             .compare(lock::passwordLeadIn, Qt::CaseInsensitive) == 0)
         prefPrefPass += lock::passwordLeadOut;

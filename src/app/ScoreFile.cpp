@@ -14,6 +14,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+
+#include <unistd.h>
 
 namespace orvantor {
 
@@ -35,14 +38,15 @@ QString separator()
     return Globals::specialChar.isEmpty() ? QString(QChar(Lozenge)) : Globals::specialChar;
 }
 
-// Creates the missing file with its header line; false when it cannot.
+// Creates the missing file with its header line and the extra bytes, in one
+// unbuffered write; false (and no file) when it cannot.
 bool createWithHeader(const QString &path, const QByteArray &extra = QByteArray())
 {
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
         return false;
     const QByteArray content = headerBytes() + extra;
-    const bool ok = file.write(content) == content.size() && file.flush();
+    const bool ok = file.write(content) == content.size();
     file.close();
     if (!ok) {
         file.remove();
@@ -52,19 +56,33 @@ bool createWithHeader(const QString &path, const QByteArray &extra = QByteArray(
     return true;
 }
 
-// Appends the bytes in one write; on a failure the file is cut back to the
-// length it had, so no half record stays behind.
-bool appendToFile(const QString &path, const QByteArray &bytes)
+// Appends one record line (with its line end) to the existing file in one
+// unbuffered write. The record starts a line of its own: an empty file gets
+// the header first, a last line without its line end (a cut-off record, a
+// hand-edited file) gets one. On a failure the file is cut back, through its
+// descriptor, to the length it had, so no half record stays behind.
+bool appendRecord(const QString &path, const QByteArray &record)
 {
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered))
         return false;
     const qint64 before = file.size();
-    const bool ok = file.write(bytes) == bytes.size() && file.flush();
-    if (!ok && !file.isSequential())
-        file.resize(before);
-    file.close();
-    return ok && file.error() == QFileDevice::NoError;
+    QByteArray bytes;
+    if (before == 0) {
+        bytes = headerBytes();
+    } else {
+        char last = 0;
+        if (!file.seek(before - 1) || file.read(&last, 1) != 1)
+            return false;
+        if (last != '\r' && last != '\n')
+            bytes = "\r";
+    }
+    bytes += record;
+    if (file.write(bytes) == bytes.size())
+        return true;
+    if (::ftruncate(file.handle(), before) != 0)
+        qWarning("the score file could not be cut back after a failed write");
+    return false;
 }
 
 void showLoadFailure()
@@ -110,7 +128,10 @@ QString recordName(const QString &userName)
 QString buildScoreOutput(int challengeNumber, int rightAnswers, int questions, double elapsedMs)
 {
     ScoreRecord record;
-    record.index = Globals::lastScoreIndex + qint64(1);
+    // One more than the last index; an index at the very top of the 64-bit
+    // range (only ever typed in by hand) has no successor and is taken again.
+    constexpr qint64 top = std::numeric_limits<qint64>::max();
+    record.index = Globals::lastScoreIndex < top ? Globals::lastScoreIndex + 1 : top;
     record.name = recordName(Globals::userName);
     record.challenge = challengeNumber;
     record.dateTime = ScoreRecord::dateTimeText(QDateTime::currentDateTime());
@@ -133,7 +154,7 @@ void recordScore(int challengeNumber, int rightAnswers, int questions, double el
     const QByteArray record =
         MacRoman::encode(buildScoreOutput(challengeNumber, rightAnswers, questions, elapsedMs)) + '\r';
 
-    const bool written = QFileInfo::exists(path) ? appendToFile(path, record)
+    const bool written = QFileInfo::exists(path) ? appendRecord(path, record)
                                                  : createWithHeader(path, record);
     if (!written) {
         lockedSystemFolderError();
@@ -159,29 +180,22 @@ void loadScores()
         return;
     }
 
-    // CR is the same byte in Mac Roman as in Unicode, so the whole file is
-    // decoded once and then cut into lines; the first line is the header.
-    const QString text = MacRoman::decode(bytes);
+    // Line ends (CR, LF, CR LF) are the same bytes in Mac Roman as in
+    // ASCII, so the file is cut into lines first; the first is the header.
+    const QList<QByteArrayView> fileLines = splitLines(bytes);
     QStringList &lines = Globals::scoreFile;
-    qsizetype start = text.indexOf(QLatin1Char('\r'));
-    start = start < 0 ? text.size() : start + 1;
+    lines.reserve(std::max<qsizetype>(fileLines.size(), 1));
     const QString sep = separator();
-    bool anyRecord = false;
-    int largestIndex = 0;
-    while (start < text.size()) {
-        qsizetype end = text.indexOf(QLatin1Char('\r'), start);
-        if (end < 0)
-            end = text.size();
-        const QStringView line = QStringView(text).sliced(start, end - start);
-        lines.append(line.toString());
-        const int index = leadingInteger(ScoreRecord::field(line, sep, 1));
-        largestIndex = anyRecord ? std::max(largestIndex, index) : index;
-        anyRecord = true;
-        start = end + 1;
+    qint64 largestIndex = 0;
+    for (qsizetype i = 1; i < fileLines.size(); ++i) {
+        QString line = MacRoman::decode(fileLines[i]);
+        const qint64 index = ScoreRecord::leadingIndex(ScoreRecord::field(line, sep, 1));
+        largestIndex = i == 1 ? index : std::max(largestIndex, index);
+        lines.append(std::move(line));
     }
     // The next record takes one more than the largest index in the file, so
     // a damaged line can never make two records share an index.
-    Globals::lastScoreIndex = anyRecord ? std::max(largestIndex, 0) : 0;
+    Globals::lastScoreIndex = std::max<qint64>(largestIndex, 0);
 
     if (lines.size() - 1 > LargeScoreFileRecords && !Globals::fileFilledReminder) {
         Globals::fileFilledReminder = true;

@@ -1,6 +1,9 @@
 #include "app/StorageCommon.h"
 
 #include <QFile>
+#include <QSaveFile>
+
+#include <cstring>
 
 #include <limits>
 
@@ -39,18 +42,49 @@ int leadingInteger(QStringView text)
     return int(value);
 }
 
-QList<QByteArrayView> splitAtCR(QByteArrayView bytes)
+LineEnd findLineEnd(QByteArrayView bytes, qsizetype from)
+{
+    const char *begin = bytes.data();
+    const qsizetype size = bytes.size();
+    if (from >= size)
+        return {size, size};
+    // The first CR or LF; memchr for each keeps the scan at memory speed.
+    const void *cr = std::memchr(begin + from, '\r', size_t(size - from));
+    const qsizetype crAt = cr ? static_cast<const char *>(cr) - begin : size;
+    const void *lf = std::memchr(begin + from, '\n', size_t(crAt - from));
+    const qsizetype end = lf ? static_cast<const char *>(lf) - begin : crAt;
+    if (end == size)
+        return {size, size};
+    if (begin[end] == '\r' && end + 1 < size && begin[end + 1] == '\n')
+        return {end, end + 2};
+    return {end, end + 1};
+}
+
+QList<QByteArrayView> splitLines(QByteArrayView bytes)
 {
     QList<QByteArrayView> lines;
     qsizetype start = 0;
     while (start < bytes.size()) {
-        qsizetype end = bytes.indexOf('\r', start);
-        if (end < 0)
-            end = bytes.size();
-        lines.append(bytes.sliced(start, end - start));
-        start = end + 1;
+        const LineEnd line = findLineEnd(bytes, start);
+        lines.append(bytes.sliced(start, line.end - start));
+        start = line.next;
     }
     return lines;
+}
+
+bool replaceFile(const QString &path, const QByteArray &content)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    // The buffered bytes are flushed and checked here: a flush that fails
+    // inside commit() would go unnoticed, and the cut file would replace
+    // the old one.
+    if (file.write(content) != content.size() || !file.flush() || file.error() != QFileDevice::NoError) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
 }
 
 } // namespace orvantor
