@@ -95,6 +95,19 @@ void showLoadFailure()
 }
 
 
+// Above LargeScoreFileRecords loaded records the user is told once a run.
+void warnOfALargeFile()
+{
+    if (Globals::scoreFile.size() - 1 <= LargeScoreFileRecords || Globals::fileFilledReminder)
+        return;
+    Globals::fileFilledReminder = true;
+    Messages::show(QStringLiteral("The score file is getting very large.  Have your teacher "
+                                  "remove some of the scores.")
+                   + QStringLiteral("\n\n")
+                   + QStringLiteral("Scores will not be lost with a large score file, but some "
+                                    "parts of the program may perform slowly."));
+}
+
 } // namespace
 
 QString scoreFilePath()
@@ -151,16 +164,24 @@ void recordScore(int challengeNumber, int rightAnswers, int questions, double el
     Globals::storedScore = true;
 
     const QString path = scoreFilePath();
-    const QByteArray record =
-        MacRoman::encode(buildScoreOutput(challengeNumber, rightAnswers, questions, elapsedMs)) + '\r';
-
-    const bool written = QFileInfo::exists(path) ? appendRecord(path, record)
-                                                 : createWithHeader(path, record);
+    const QByteArray line =
+        MacRoman::encode(buildScoreOutput(challengeNumber, rightAnswers, questions, elapsedMs));
+    const bool exists = QFileInfo::exists(path);
+    const bool written = exists ? appendRecord(path, line + '\r') : createWithHeader(path, line + '\r');
     if (!written) {
         lockedSystemFolderError();
         return;
     }
-    loadScores();
+    // The new record joins the loaded lines as a reload would read it back;
+    // the file itself is read again at the next activation of the start
+    // window, not for every quiz.
+    if (!exists || Globals::scoreFile.isEmpty())
+        Globals::scoreFile = QStringList{QString()};
+    Globals::scoreFile.append(MacRoman::decode(line));
+    Globals::lastScoreIndex = std::max(Globals::lastScoreIndex,
+                                       ScoreRecord::leadingIndex(ScoreRecord::field(
+                                           Globals::scoreFile.constLast(), separator(), 1)));
+    warnOfALargeFile();
 }
 
 void loadScores()
@@ -181,30 +202,30 @@ void loadScores()
     }
 
     // Line ends (CR, LF, CR LF) are the same bytes in Mac Roman as in
-    // ASCII, so the file is cut into lines first; the first is the header.
-    const QList<QByteArrayView> fileLines = splitLines(bytes);
+    // ASCII, so the bytes are cut into lines and each line is decoded on its
+    // own, into a list sized for every line end at once. The first line is
+    // the header.
     QStringList &lines = Globals::scoreFile;
-    lines.reserve(std::max<qsizetype>(fileLines.size(), 1));
+    lines.reserve(countLineEndBytes(bytes) + 2);
+    const MacRoman::Decoder &decoder = MacRoman::Decoder::instance();
     const QString sep = separator();
     qint64 largestIndex = 0;
-    for (qsizetype i = 1; i < fileLines.size(); ++i) {
-        QString line = MacRoman::decode(fileLines[i]);
+    qsizetype start = findLineEnd(bytes, 0).next;
+    while (start < bytes.size()) {
+        const LineEnd end = findLineEnd(bytes, start);
+        QString line = decoder.decode(QByteArrayView(bytes).sliced(start, end.end - start));
         const qint64 index = ScoreRecord::leadingIndex(ScoreRecord::field(line, sep, 1));
-        largestIndex = i == 1 ? index : std::max(largestIndex, index);
+        largestIndex = lines.size() == 1 ? index : std::max(largestIndex, index);
         lines.append(std::move(line));
+        start = end.next;
     }
     // The next record takes one more than the largest index in the file, so
     // a damaged line can never make two records share an index.
     Globals::lastScoreIndex = std::max<qint64>(largestIndex, 0);
 
-    if (lines.size() - 1 > LargeScoreFileRecords && !Globals::fileFilledReminder) {
-        Globals::fileFilledReminder = true;
-        Messages::show(QStringLiteral("The score file is getting very large.  Have your teacher "
-                                      "remove some of the scores.")
-                       + QStringLiteral("\n\n")
-                       + QStringLiteral("Scores will not be lost with a large score file, but some "
-                                        "parts of the program may perform slowly."));
-    }
+    // The file's bytes go before a message box can hold the program.
+    bytes = QByteArray();
+    warnOfALargeFile();
 }
 
 void resetScoreLoadFailureNotice()

@@ -9,7 +9,8 @@ namespace orvantor {
 QString scoreFilePath();
 
 // Appends this quiz's record, unless Globals::storedScore says it is already
-// written, then reloads the file.
+// written, and adds it to the loaded lines (Globals::scoreFile,
+// Globals::lastScoreIndex) without reading the file again.
 void recordScore(int challengeNumber, int rightAnswers, int questions, double elapsedMs);
 
 // The record line (without a line end) of a quiz that ends now, for the

@@ -72,6 +72,15 @@ QList<QByteArrayView> splitLines(QByteArrayView bytes)
     return lines;
 }
 
+qsizetype countLineEndBytes(QByteArrayView bytes)
+{
+    // One plain pass the compiler can vectorize.
+    qsizetype count = 0;
+    for (const char c : bytes)
+        count += (c == '\r') + (c == '\n');
+    return count;
+}
+
 bool replaceFile(const QString &path, const QByteArray &content)
 {
     QSaveFile file(path);

@@ -37,6 +37,10 @@ struct LineEnd
 };
 LineEnd findLineEnd(QByteArrayView bytes, qsizetype from);
 
+// How many CR and LF bytes the bytes hold: at least the number of lines
+// after the first.
+qsizetype countLineEndBytes(QByteArrayView bytes);
+
 // Replaces the file whole: the bytes go into a temporary file beside it that
 // is renamed into place only once every byte is written and flushed. False,
 // with the old file as it was, when anything fails.

@@ -221,6 +221,38 @@ private slots:
         QVERIFY(lastLine(home.read(ScoreFileName)).startsWith(QByteArray::number(expectedLast + 1) + '\xD7'));
     }
 
+    // A recorded score joins the loaded lines as a reload would read it,
+    // without the file being read again: the file stays the authority at
+    // the next load.
+    void recordingAddsToTheLoadedLines()
+    {
+        MessageRecorder messages;
+        ConfigHome home;
+        home.write(ScoreFileName, Header + records(1, 3));
+        orvantor::loadScores();
+        // Written behind the program's back: seen at the next load only.
+        QFile file(home.file(ScoreFileName));
+        QVERIFY(file.open(QIODevice::Append));
+        file.write("99\xD7" "Eve\xD7" "2\xD7" "d\xD7" "1/5\xD7" "1000\r");
+        file.close();
+
+        Globals::userName = QStringLiteral("Li \u4E2D \u00E9");
+        orvantor::recordScore(6, 4, 4, 20000.0);
+        QCOMPARE(Globals::scoreFile.size(), 5);
+        const QString added = Globals::scoreFile.last();
+        QVERIFY(added.startsWith(QStringLiteral("4") + Lozenge + QStringLiteral("Li ? \u00E9") + Lozenge
+                                 + QStringLiteral("6") + Lozenge));
+        QVERIFY(added.endsWith(Lozenge + QStringLiteral("4/4") + Lozenge + QStringLiteral("20000")));
+        QCOMPARE(Globals::lastScoreIndex, qint64(4));
+        QVERIFY(messages.texts.isEmpty());
+
+        orvantor::loadScores();
+        QCOMPARE(Globals::scoreFile.size(), 6);
+        QVERIFY(Globals::scoreFile[4].startsWith(QStringLiteral("99") + Lozenge));
+        QCOMPARE(Globals::scoreFile[5], added);
+        QCOMPARE(Globals::lastScoreIndex, qint64(99));
+    }
+
     void largeFileWarnsOncePerRun()
     {
         MessageRecorder messages;
