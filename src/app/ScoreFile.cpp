@@ -94,7 +94,6 @@ void showLoadFailure()
         QStringLiteral("Sorry, an error occured while loading the scores file (Error #9). ")));
 }
 
-
 // Above LargeScoreFileRecords loaded records the user is told once a run.
 void warnOfALargeFile()
 {

@@ -1,10 +1,12 @@
 #include "app/StorageCommon.h"
 
+#include "data/ScoreRecord.h"
+
 #include <QFile>
 #include <QSaveFile>
 
+#include <algorithm>
 #include <cstring>
-
 #include <limits>
 
 namespace orvantor {
@@ -19,27 +21,9 @@ QString storageFailureMessage(const QString &firstText)
 
 int leadingInteger(QStringView text)
 {
-    qsizetype i = 0;
-    while (i < text.size() && (text[i] == u' ' || text[i] == u'\t'))
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) {
-        negative = text[i] == u'-';
-        ++i;
-    }
-    constexpr qint64 limit = qint64(std::numeric_limits<int>::max()) + 1;
-    qint64 value = 0;
-    for (; i < text.size() && text[i] >= u'0' && text[i] <= u'9'; ++i) {
-        if (value <= limit)
-            value = value * 10 + (text[i].unicode() - u'0');
-    }
-    if (negative)
-        value = -value;
-    if (value > std::numeric_limits<int>::max())
-        return std::numeric_limits<int>::max();
-    if (value < std::numeric_limits<int>::min())
-        return std::numeric_limits<int>::min();
-    return int(value);
+    // Read as a score index is, then kept within 32 bits.
+    const qint64 value = ScoreRecord::leadingIndex(text);
+    return int(std::clamp<qint64>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 LineEnd findLineEnd(QByteArrayView bytes, qsizetype from)
