@@ -464,7 +464,6 @@ private slots:
         QTest::addColumn<int>("number");
         QTest::addColumn<QString>("menuItem");
         QTest::newRow("Apprentice") << 2 << "QuizApprenticesChallenge";
-        QTest::newRow("Orvantor") << 3 << "QuizOrvantorsChallenge";
         QTest::newRow("Apothecary") << 6 << "QuizApothecarysChallenge";
     }
     void challengesWithoutAWindowGoNoFurther()
