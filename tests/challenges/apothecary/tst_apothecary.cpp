@@ -753,7 +753,8 @@ private slots:
         QCOMPARE(results.count(), 0);
         QVERIFY(e.stopQuizNow());
         QCOMPARE(results.count(), 1);
-        QCOMPARE(results.first().first().toInt(), 6);
+        QCOMPARE(results.first().first().value<quiz::QuizOutcome>(),
+                 (quiz::QuizOutcome{6, 0, Globals::c6number, 0.0}));
         QCOMPARE(Globals::scoreC6, 0);
     }
 
