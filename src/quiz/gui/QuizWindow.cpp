@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 
@@ -118,6 +119,9 @@ QuizWindow::QuizWindow(std::unique_ptr<quiz::QuizChallenge> challenge, QLineEdit
     connect(engine_, &quiz::QuizEngine::announcementRequested, this,
             &QuizWindow::showAnnouncement);
     connect(engine_, &quiz::QuizEngine::resultsRequested, this, &QuizWindow::showResults);
+    // Told once the window is up, not from inside its opening.
+    connect(engine_, &quiz::QuizEngine::questionFailed, this, &QuizWindow::showQuestionFailure,
+            Qt::QueuedConnection);
 
     // The shared menu bar; its shortcuts work while the bar is hidden.
     Menu::attachTo(this);
@@ -328,6 +332,23 @@ void QuizWindow::announcementClosed()
     else
         responseField_->setFocus(Qt::OtherFocusReason);
     engine_->announcementFinished();
+}
+
+void QuizWindow::showQuestionFailure(const QString &message)
+{
+    // Stop Quiz Now may have ended the quiz before the message came up.
+    if (engine_->phase() != quiz::QuizEngine::Phase::Stalled)
+        return;
+    showMessage(message);
+}
+
+void QuizWindow::showMessage(const QString &text)
+{
+    QMessageBox box(this);
+    box.setWindowTitle(QStringLiteral("Orvantor's Challenge"));
+    box.setText(text);
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
 }
 
 void QuizWindow::showResults(const quiz::QuizOutcome &outcome)
