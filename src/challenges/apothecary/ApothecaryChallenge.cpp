@@ -45,7 +45,9 @@ void ApothecaryChallenge::askQuestion()
     Equation equation;
     if (draw.equation) {
         equation = parseEquation(draw.equation->text);
-        if (!equation.fitsTheBoxes())
+        // A blank line of a bank (an empty bank text is one) holds no
+        // equation to ask.
+        if (!equation.fitsTheBoxes() || draw.equation->text.trimmed().isEmpty())
             failure_ = missingEquationText(draw.equation->index, draw.equation->level);
     } else {
         failure_ = draw.failure;

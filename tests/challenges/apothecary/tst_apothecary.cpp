@@ -714,6 +714,9 @@ private slots:
         QTest::newRow("bank shorter than its count")
             << "2Na + Cl2 > 2NaCl" << 5 << QList<bool>{true, false, false} << pick(3, 5)
             << "Error-Apothecary: Tried to access item 3 of question type 0 which doesn't exist.";
+        QTest::newRow("a blank line")
+            << " " << 1 << QList<bool>{true, false, false} << 0.0
+            << "Error-Apothecary: Tried to access item 0 of question type 0 which doesn't exist.";
         QTest::newRow("four products")
             << "2KClO3 > KCl + KCl + O2 + 2O2" << 1 << QList<bool>{true, false, false} << 0.0
             << "Error-Apothecary: Tried to access item 0 of question type 0 which doesn't exist.";
