@@ -33,14 +33,6 @@ QLabel *readout(QWidget *parent, const QString &designText)
     return label;
 }
 
-void setTextColour(QWidget *control, QPalette::ColorRole role, const QColor &colour)
-{
-    QPalette palette = control->palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        palette.setColor(group, role, colour);
-    control->setPalette(palette);
-}
-
 const QColor Red(255, 0, 0);
 const QColor Black(0, 0, 0);
 
@@ -149,6 +141,14 @@ CorrectWindow *QuizWindow::announcement() const
 QuizWindow *QuizWindow::openWindow(int challengeNumber)
 {
     return openWindows().value(challengeNumber).data();
+}
+
+void QuizWindow::setTextColour(QWidget *control, QPalette::ColorRole role, const QColor &colour)
+{
+    QPalette palette = control->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, role, colour);
+    control->setPalette(palette);
 }
 
 void QuizWindow::place(QWidget *control, int left, int top, int width, int height, int pixelSize,

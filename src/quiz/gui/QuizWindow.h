@@ -5,6 +5,7 @@
 #include "quiz/QuizEngine.h"
 
 #include <QMainWindow>
+#include <QPalette>
 #include <QPointer>
 #include <QTimer>
 #include <memory>
@@ -128,6 +129,9 @@ protected:
 
     // A message over the window; returns once the user has read it.
     void showMessage(const QString &text);
+
+    // The colour of a control's text (or other role), enabled or not.
+    static void setTextColour(QWidget *control, QPalette::ColorRole role, const QColor &colour);
 
     // Places a control and gives it the system font at a pixel size.
     static void place(QWidget *control, int left, int top, int width, int height,

@@ -28,17 +28,6 @@ constexpr int BoxTextSize = 24;
 // A coefficient too wide for its box is drawn smaller, but never below this.
 constexpr int SmallestBoxTextSize = 8;
 
-void setTextColour(QWidget *control, QPalette::ColorRole role, const QColor &colour)
-{
-    QPalette palette = control->palette();
-    if (palette.color(QPalette::Active, role) == colour
-        && palette.color(QPalette::Disabled, role) == colour)
-        return;
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        palette.setColor(group, role, colour);
-    control->setPalette(palette);
-}
-
 QColor colourOf(Rgb rgb)
 {
     return QColor(rgb.red, rgb.green, rgb.blue);
