@@ -7,6 +7,7 @@
 #include "app/gui/Windows.h"
 #include "challenges/apothecary/gui/C6Window.h"
 #include "challenges/blacksmith/gui/C7Window.h"
+#include "challenges/journeyman/gui/C5Window.h"
 #include "challenges/scribe/gui/C1Window.h"
 #include "quiz/gui/ChallengeWindows.h"
 #include "ui/start/gui/StartWindow.h"
@@ -24,6 +25,7 @@ const Registration Registrations[] = {
     {1, [] { return static_cast<QuizWindow *>(c1Window()); }},
     {7, [] { return static_cast<QuizWindow *>(c7Window()); }},
     {6, [] { return static_cast<QuizWindow *>(c6Window()); }},
+    {5, [] { return static_cast<QuizWindow *>(c5Window()); }},
 };
 
 const Registration *registration(int challengeNumber)
