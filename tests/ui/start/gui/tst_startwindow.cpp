@@ -464,7 +464,6 @@ private slots:
         QTest::addColumn<int>("number");
         QTest::addColumn<QString>("menuItem");
         QTest::newRow("Apprentice") << 2 << "QuizApprenticesChallenge";
-        QTest::newRow("Apothecary") << 6 << "QuizApothecarysChallenge";
     }
     void challengesWithoutAWindowGoNoFurther()
     {
@@ -524,7 +523,7 @@ private slots:
         // The Quiz menu's item asks the same way.
         boxes.texts.clear();
         activate(startWindow());
-        QVERIFY(Menu::dispatch("QuizApothecarysChallenge"));
+        QVERIFY(Menu::dispatch("QuizOrvantorsChallenge"));
         QCOMPARE(boxes.texts.size(), asked ? 1 : 0);
         QVERIFY(startWindow()->isVisible());
         Globals::userName.clear();
