@@ -778,6 +778,8 @@ private slots:
             QCOMPARE(e.timeBarValue(), 60);
             QCOMPARE(results.count(), 0);
         }
+    }
+
     // A question that cannot be set up holds the quiz: nothing is judged
     // or timed, and Stop Quiz Now or a close ends it with the results.
     void failedFirstQuestionHoldsTheQuiz_data()

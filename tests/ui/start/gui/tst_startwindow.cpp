@@ -523,7 +523,7 @@ private slots:
         // The Quiz menu's item asks the same way.
         boxes.texts.clear();
         activate(startWindow());
-        QVERIFY(Menu::dispatch("QuizOrvantorsChallenge"));
+        QVERIFY(Menu::dispatch("QuizApprenticesChallenge"));
         QCOMPARE(boxes.texts.size(), asked ? 1 : 0);
         QVERIFY(startWindow()->isVisible());
         Globals::userName.clear();
