@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 
@@ -32,14 +33,6 @@ QLabel *readout(QWidget *parent, const QString &designText)
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     return label;
-}
-
-void setTextColour(QWidget *control, QPalette::ColorRole role, const QColor &colour)
-{
-    QPalette palette = control->palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        palette.setColor(group, role, colour);
-    control->setPalette(palette);
 }
 
 const QColor Red(255, 0, 0);
@@ -100,7 +93,7 @@ QuizWindow::QuizWindow(std::unique_ptr<quiz::QuizChallenge> challenge, QLineEdit
     explanationLabel_->setTextFormat(Qt::PlainText);
     explanationLabel_->setWordWrap(true);
     explanationLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setTextColour(explanationLabel_, QPalette::WindowText, Red);
+    setTextColour(explanationLabel_, Red);
     explanationLabel_->hide();
 
     questionTimer_.setInterval(1000);
@@ -137,6 +130,9 @@ QuizWindow::QuizWindow(std::unique_ptr<quiz::QuizChallenge> challenge, QLineEdit
     connect(engine_, &quiz::QuizEngine::announcementRequested, this,
             &QuizWindow::showAnnouncement);
     connect(engine_, &quiz::QuizEngine::resultsRequested, this, &QuizWindow::showResults);
+    // Told once the window is up, not from inside its opening.
+    connect(engine_, &quiz::QuizEngine::questionFailed, this, &QuizWindow::showQuestionFailure,
+            Qt::QueuedConnection);
 
     // The shared menu bar; its shortcuts work while the bar is hidden. It
     // starts as the launchers set it (hidden while the quiz blocks the
@@ -171,6 +167,14 @@ QuizWindow *QuizWindow::openWindow(int challengeNumber)
     return openWindows().value(challengeNumber).data();
 }
 
+void QuizWindow::setTextColour(QWidget *control, QPalette::ColorRole role, const QColor &colour)
+{
+    QPalette palette = control->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, role, colour);
+    control->setPalette(palette);
+}
+
 void QuizWindow::place(QWidget *control, int left, int top, int width, int height, int pixelSize,
                        bool bold)
 {
@@ -181,6 +185,14 @@ void QuizWindow::place(QWidget *control, int left, int top, int width, int heigh
         font.setBold(bold);
         control->setFont(font);
     }
+}
+
+void QuizWindow::setTextColour(QWidget *control, const QColor &colour, QPalette::ColorRole role)
+{
+    QPalette palette = control->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, role, colour);
+    control->setPalette(palette);
 }
 
 void QuizWindow::showEvent(QShowEvent *event)
@@ -320,7 +332,7 @@ void QuizWindow::render()
     soFarField_->setText(e.scoreReadoutText());
 
     responseField_->setEnabled(e.isEntryEnabled());
-    setTextColour(responseField_, QPalette::Text, e.isEntryMarked() ? Red : Black);
+    setTextColour(responseField_, e.isEntryMarked() ? Red : Black, QPalette::Text);
 
     explanationLabel_->setText(e.explanationText());
     explanationLabel_->setVisible(e.isExplanationVisible());
@@ -358,6 +370,23 @@ void QuizWindow::announcementClosed()
     else
         responseField_->setFocus(Qt::OtherFocusReason);
     engine_->announcementFinished();
+}
+
+void QuizWindow::showQuestionFailure(const QString &message)
+{
+    // Stop Quiz Now may have ended the quiz before the message came up.
+    if (engine_->phase() != quiz::QuizEngine::Phase::Stalled)
+        return;
+    showMessage(message);
+}
+
+void QuizWindow::showMessage(const QString &text)
+{
+    QMessageBox box(this);
+    box.setWindowTitle(QStringLiteral("Orvantor's Challenge"));
+    box.setText(text);
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
 }
 
 void QuizWindow::showResults(const quiz::QuizOutcome &outcome)
