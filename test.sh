@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds with AddressSanitizer and
+# Installs what is missing, checks that no source folders include one
+# another in a circle, builds with AddressSanitizer and
 # UndefinedBehaviorSanitizer in ./build-test and runs every test with ctest,
-# headless. Fails on a failed test or on any sanitizer report.
+# headless. Fails on a circle, a failed test or any sanitizer report.
 set -euo pipefail
 cd "$(dirname "$0")"
 . tools/deps.sh
 orv_ensure_packages
+
+tools/check_include_cycles.sh
 
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DORV_SANITIZE=ON -DORV_BENCH=ON >/dev/null
 cmake --build build-test --parallel "$(nproc)"

@@ -1,4 +1,4 @@
-#include "app/gui/Application.h"
+#include "app/shell/gui/Application.h"
 #include "quiz/ScoreRecorderDefault.h"
 
 #include <QApplication>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/NetworkInterfaces.h"
+
 #include <QList>
 #include <QString>
 
@@ -15,14 +17,19 @@ inline const QString NoConnectionWebsite =
 inline const QString NoConnectionUpdates =
     QStringLiteral("You need to be connected to the internet to check for updates.");
 
+// Shown when the page cannot be handed to a web browser (none is installed,
+// or it would not start).
+inline const QString NoBrowserWebsite =
+    QStringLiteral("Orvantor's Challenge could not open a web browser to visit Vantorel' "
+                   "website.\n\nPlease visit ")
+    + HomePage + QStringLiteral(" in your web browser.");
+inline const QString NoBrowserUpdates =
+    QStringLiteral("Orvantor's Challenge could not open a web browser to check for updates."
+                   "\n\nPlease visit ")
+    + DownloadsPage + QStringLiteral(" in your web browser.");
+
 // What the test needs to know of one network interface.
-struct Interface
-{
-    bool up = false;
-    bool running = false;
-    bool loopback = false;
-    int addressCount = 0;
-};
+using Interface = platform::NetworkInterface;
 
 // True when some interface that is up, running and not the loopback has an
 // address: the machine has a network connection.

@@ -2,7 +2,7 @@
 
 #include "app/Routines.h"
 #include "data/Globals.h"
-#include "quiz/Challenges.h"
+#include "quiz/ChallengeCatalogue.h"
 #include "quiz/QuizTexts.h"
 
 #include <limits>
@@ -47,18 +47,22 @@ QuizEngine::QuizEngine(QuizChallenge &challenge, QObject *parent)
     : QObject(parent), challenge_(challenge)
 {
     challenge_.engine_ = this;
-    title_ = binding().title;
+    title_ = row().title;
 }
 
-const ChallengeBinding &QuizEngine::binding() const
+const ChallengeRow &QuizEngine::row() const
 {
-    if (const ChallengeBinding *b = challengeBinding(challenge_.challengeNumber()))
-        return *b;
+    if (const ChallengeRow *r = challengeByNumber(challenge_.challengeNumber()))
+        return *r;
     // Only a programming error gets here; keep the quiz on a score of its own.
     static int strayScore = 0;
     static int strayNumber = 0;
-    static const ChallengeBinding stray{0, QString(), QString(), QString(), &strayScore,
-                                        &strayNumber};
+    static const ChallengeRow stray = [] {
+        ChallengeRow row;
+        row.score = &strayScore;
+        row.numberOfQuestions = &strayNumber;
+        return row;
+    }();
     return stray;
 }
 
@@ -69,17 +73,17 @@ int QuizEngine::challengeNumber() const
 
 int &QuizEngine::runningScore()
 {
-    return *binding().score;
+    return *row().score;
 }
 
 int QuizEngine::score() const
 {
-    return *binding().score;
+    return *row().score;
 }
 
 int QuizEngine::numberOfQuestions() const
 {
-    return *binding().numberOfQuestions;
+    return *row().numberOfQuestions;
 }
 
 // ---- Events from the window ---------------------------------------------
@@ -101,9 +105,9 @@ void QuizEngine::setEntryText(const QString &text)
 
 void QuizEngine::pressAnswerButton()
 {
-    if (buttonCaption_.compare(QLatin1String("Check"), Qt::CaseInsensitive) == 0)
+    if (phase_ == Phase::Asking)
         check();
-    else if (buttonCaption_.compare(QLatin1String("Continue"), Qt::CaseInsensitive) == 0)
+    else if (phase_ == Phase::Revealed)
         continueQuiz();
 }
 
@@ -406,7 +410,8 @@ void QuizEngine::flush()
     }
     if (resultsPending_) {
         resultsPending_ = false;
-        emit resultsRequested(challengeNumber());
+        emit resultsRequested(QuizOutcome{challengeNumber(), score(), numberOfQuestions(),
+                                          Globals::totalmsec});
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "quiz/QuizChallenge.h"
+#include "quiz/QuizOutcome.h"
 
 #include <QObject>
 #include <QString>
@@ -8,7 +9,7 @@
 
 namespace quiz {
 
-struct ChallengeBinding;
+struct ChallengeRow;
 
 // The quiz that one challenge window runs: the questions left, the wrong
 // guesses of the shown question, the running score, the elapsed time, the
@@ -23,8 +24,9 @@ struct ChallengeBinding;
 // The window calls:
 //   initializeQuiz()        when it opens (every window instance runs one quiz)
 //   setEntryText(text)      whenever the user changes the answer entry
-//   pressAnswerButton()     for a click on the answer button ("Check" judges
-//                           the entry, "Continue" goes on)
+//   pressAnswerButton()     for a click on the answer button (judges the
+//                           entry while a question is open, goes on while a
+//                           lost question shows its answer)
 //   choose(text)            for a choice button (top challenge)
 //   questionTick()          each tick of its question timer
 //   quizTick()              each tick of its quiz timer
@@ -60,7 +62,8 @@ public:
     // challenge's own steps after it.
     void initializeQuiz();
     void setEntryText(const QString &text);
-    // The answer button: its caption decides, without regard to case.
+    // The answer button: "Check" while a question is open, "Continue" while
+    // a lost question shows its answer; at any other time it does nothing.
     void pressAnswerButton();
     // Judges the entry as it stands (the "Check" branch). Only while asking.
     void check();
@@ -139,14 +142,14 @@ signals:
     void quizTimerStopped();
     // Show "Correct!" for the given time, then call announcementFinished().
     void announcementRequested(int durationMs);
-    // Open the challenge's results window.
-    void resultsRequested(int challengeNumber);
+    // Open the challenge's results window with how the quiz ended.
+    void resultsRequested(const quiz::QuizOutcome &outcome);
 
 private:
     class Batch;
     friend class Batch;
 
-    const ChallengeBinding &binding() const;
+    const ChallengeRow &row() const;
     int &runningScore();
     void beginQuiz();
     void askQuestion();

@@ -1,17 +1,17 @@
 #include "quiz/QuizResults.h"
 
 #include "data/Globals.h"
-#include "quiz/Challenges.h"
+#include "quiz/ChallengeCatalogue.h"
 #include "quiz/QuizTexts.h"
 #include "quiz/ScoreRecorder.h"
 
 namespace quiz {
 
-QuizResults::QuizResults(int challengeNumber, QObject *parent)
-    : QObject(parent), challengeNumber_(challengeNumber)
+QuizResults::QuizResults(const QuizOutcome &outcome, QObject *parent)
+    : QObject(parent), outcome_(outcome)
 {
-    if (const ChallengeBinding *b = challengeBinding(challengeNumber))
-        heading_ = b->headingWithoutName;
+    if (const ChallengeRow *row = challengeByNumber(outcome.challengeNumber))
+        heading_ = row->headingWithoutName();
 }
 
 void QuizResults::open()
@@ -19,17 +19,12 @@ void QuizResults::open()
     if (opened_)
         return;
     opened_ = true;
-    const ChallengeBinding *b = challengeBinding(challengeNumber_);
-    if (!b)
+    if (!isChallengeNumber(outcome_.challengeNumber))
         return;
-    const int score = *b->score;
-    const int questions = *b->numberOfQuestions;
-    const double elapsed = Globals::totalmsec;
-
-    heading_ = resultsHeading(challengeNumber_, Globals::userName);
-    finalScore_ = finalScoreText(score, questions);
-    timeElapsed_ = totalTimeText(elapsed);
-    recordScore(challengeNumber_, score, questions, elapsed);
+    heading_ = resultsHeading(outcome_.challengeNumber, Globals::userName);
+    finalScore_ = finalScoreText(outcome_.score, outcome_.questions);
+    timeElapsed_ = totalTimeText(outcome_.elapsedMs);
+    recordScore(outcome_.challengeNumber, outcome_.score, outcome_.questions, outcome_.elapsedMs);
 }
 
 void QuizResults::tryAgain()

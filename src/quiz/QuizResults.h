@@ -1,25 +1,28 @@
 #pragma once
 
+#include "quiz/QuizOutcome.h"
+
 #include <QObject>
 #include <QString>
 
 namespace quiz {
 
-// The logic of a challenge's results window. The window calls open() once
-// when it is made, shows the three texts, and forwards its two buttons and
-// any close request from the window manager; the signals ask it to do the
-// window steps.
+// The logic of a challenge's results window, made with the outcome of the
+// quiz that ended. The window calls open() once when it is made, shows the
+// three texts, and forwards its two buttons and any close request from the
+// window manager; the signals ask it to do the window steps.
 class QuizResults : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit QuizResults(int challengeNumber, QObject *parent = nullptr);
+    explicit QuizResults(const QuizOutcome &outcome, QObject *parent = nullptr);
 
-    int challengeNumber() const { return challengeNumber_; }
+    int challengeNumber() const { return outcome_.challengeNumber; }
+    const QuizOutcome &outcome() const { return outcome_; }
 
-    // Fills the heading, the score and the total time from the shared state,
-    // then has the score recorded, both from the same elapsed time. Runs
+    // Fills the heading (with the user's name as it is now), the score and
+    // the total time from the outcome, then has the outcome recorded. Runs
     // once; a second call does nothing.
     void open();
 
@@ -49,7 +52,7 @@ signals:
     void menuRequested(bool closeBackdrop);
 
 private:
-    int challengeNumber_;
+    QuizOutcome outcome_;
     bool opened_ = false;
     bool finished_ = false;
     QString heading_;

@@ -1,6 +1,6 @@
 #include "quiz/QuizTexts.h"
 
-#include "quiz/Challenges.h"
+#include "quiz/ChallengeCatalogue.h"
 
 #include <cmath>
 #include <limits>
@@ -62,12 +62,12 @@ int announceDurationMs(int preferenceMs)
 
 QString resultsHeading(int challengeNumber, const QString &userName)
 {
-    const ChallengeBinding *binding = challengeBinding(challengeNumber);
-    if (!binding)
+    const ChallengeRow *row = challengeByNumber(challengeNumber);
+    if (!row)
         return QString();
     if (userName.isEmpty())
-        return binding->headingWithoutName;
-    return userName + binding->headingAfterName;
+        return row->headingWithoutName();
+    return userName + row->headingAfterName();
 }
 
 QString finalScoreText(int score, int questions)

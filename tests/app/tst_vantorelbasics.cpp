@@ -5,6 +5,8 @@
 #include <QtTest>
 #include <optional>
 
+Q_DECLARE_METATYPE(std::optional<qint32>)
+
 class TestVantorelBasics : public QObject
 {
     Q_OBJECT
@@ -59,8 +61,6 @@ private slots:
                                 "https://www.vantorel.example to download a version for your system."));
     }
 };
-
-Q_DECLARE_METATYPE(std::optional<qint32>)
 
 QTEST_APPLESS_MAIN(TestVantorelBasics)
 #include "tst_vantorelbasics.moc"

@@ -171,9 +171,13 @@ private slots:
         QCOMPARE(scores.at(9), QStringLiteral("Current score: 9/10"));
 
         QSignalSpy results(&e, &QuizEngine::resultsRequested);
+        e.quizTick();
+        e.quizTick();
         answer(e, QStringLiteral("right"));
         QCOMPARE(results.count(), 1);
-        QCOMPARE(results.at(0).at(0).toInt(), 1);
+        QCOMPARE(results.at(0).at(0).value<QuizOutcome>().challengeNumber, 1);
+        // The results get the quiz's outcome with it.
+        QCOMPARE(results.at(0).at(0).value<QuizOutcome>(), (QuizOutcome{1, 10, 10, 2000.0}));
         QCOMPARE(Globals::scoreC1, 10);
         QCOMPARE(e.scoreReadoutText(), QStringLiteral("Current score: 10/10"));
         QCOMPARE(e.phase(), Phase::Ended);
@@ -607,6 +611,7 @@ private slots:
         QSignalSpy results(&e, &QuizEngine::resultsRequested);
         QVERIFY(e.stopQuizNow());
         QCOMPARE(results.count(), 1);
+        QCOMPARE(results.at(0).at(0).value<QuizOutcome>(), (QuizOutcome{1, 0, 15, 0.0}));
         QCOMPARE(Globals::scoreC1, 0);
         QCOMPARE(e.remainingQuestions(), 15); // nothing counted
         QCOMPARE(Globals::totalmsec, 0.0);

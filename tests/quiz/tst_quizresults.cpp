@@ -78,7 +78,7 @@ private slots:
         Globals::c3number = 10;
         Globals::totalmsec = 3725000.0;
 
-        QuizResults results(challenge);
+        QuizResults results(*currentOutcome(challenge));
         results.open();
         QCOMPARE(results.heading(), heading);
         QCOMPARE(results.timeElapsed(), QStringLiteral("Total time: 1 hour,2 minutes and 5 seconds."));
@@ -101,10 +101,38 @@ private slots:
         QCOMPARE(results.heading(), heading);
     }
 
+    // The window shows and records the outcome it was handed, whatever the
+    // shared state says by the time it opens.
+    void showsAndRecordsTheOutcomeHandedOver()
+    {
+        RecorderCapture recorder;
+        Globals::scoreC7 = 9;
+        Globals::c7number = 25;
+        Globals::totalmsec = 1000.0;
+        QuizResults results(QuizOutcome{7, 3, 12, 45000.0});
+        results.open();
+        QCOMPARE(results.finalScore(), QStringLiteral("3 out of 12"));
+        QCOMPARE(results.timeElapsed(), QStringLiteral("Total time: 45 seconds."));
+        QCOMPARE(recorder.calls.size(), 1);
+        QCOMPARE(recorder.calls.first().right, 3);
+        QCOMPARE(recorder.calls.first().questions, 12);
+        QCOMPARE(recorder.calls.first().elapsed, 45000.0);
+    }
+
+    void currentOutcomeReadsTheSharedState()
+    {
+        Globals::scoreC6 = 4;
+        Globals::c6number = 8;
+        Globals::totalmsec = 7000.0;
+        QCOMPARE(currentOutcome(6), (QuizOutcome{6, 4, 8, 7000.0}));
+        QVERIFY(!currentOutcome(4));
+        QVERIFY(!currentOutcome(0));
+    }
+
     void noRecorderInstalledIsHarmless()
     {
         Globals::c1number = 5;
-        QuizResults results(1);
+        QuizResults results(*currentOutcome(1));
         results.open();
         QCOMPARE(results.finalScore(), QStringLiteral("0 out of 5"));
     }
@@ -118,8 +146,8 @@ private slots:
         OneQuestion challenge;
         QuizEngine engine(challenge);
         std::unique_ptr<QuizResults> results;
-        connect(&engine, &QuizEngine::resultsRequested, this, [&](int number) {
-            results = std::make_unique<QuizResults>(number);
+        connect(&engine, &QuizEngine::resultsRequested, this, [&](const QuizOutcome &outcome) {
+            results = std::make_unique<QuizResults>(outcome);
             results->open();
         });
         engine.initializeQuiz();
@@ -135,7 +163,7 @@ private slots:
     {
         Globals::storedScore = true;
         Globals::prefBlockInterface = true;
-        QuizResults results(1);
+        QuizResults results(*currentOutcome(1));
         results.open();
         bool storedWhileStarting = false;
         QSignalSpy spy(&results, &QuizResults::tryAgainRequested);
@@ -168,7 +196,7 @@ private slots:
         QFETCH(bool, byClose);
         Globals::prefBlockInterface = block;
         Globals::storedScore = true;
-        QuizResults results(6);
+        QuizResults results(*currentOutcome(6));
         results.open();
         QSignalSpy menus(&results, &QuizResults::menuRequested);
         QSignalSpy tries(&results, &QuizResults::tryAgainRequested);

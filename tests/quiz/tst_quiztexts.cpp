@@ -1,5 +1,4 @@
 #include "TestSupport.h"
-#include "quiz/Challenges.h"
 #include "quiz/QuizTexts.h"
 
 #include <QtTest>
@@ -119,23 +118,6 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, expected);
         QCOMPARE(resultsHeading(challenge, name), expected);
-    }
-
-    void bindingsReachTheirOwnState()
-    {
-        TestSupport::GlobalsGuard guard;
-        Globals::scoreC7 = 4;
-        Globals::c7number = 25;
-        const ChallengeBinding *b = challengeBinding(7);
-        QVERIFY(b);
-        QCOMPARE(*b->score, 4);
-        QCOMPARE(*b->numberOfQuestions, 25);
-        QCOMPARE(b->title, QStringLiteral("Blacksmith's Challenge"));
-        QCOMPARE(challengeBinding(3)->title, QStringLiteral("Orvantor's Challenge"));
-        QCOMPARE(challengeBinding(5)->numberOfQuestions, &Globals::c5number);
-        QCOMPARE(challengeBinding(6)->score, &Globals::scoreC6);
-        QVERIFY(!challengeBinding(4));
-        QVERIFY(!challengeBinding(0));
     }
 };
 

@@ -1,5 +1,7 @@
 #include "app/gui/Menu.h"
 
+#include "quiz/ChallengeCatalogue.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -21,17 +23,28 @@ namespace {
 
 struct ItemEntry
 {
-    const char *name;
-    const char *caption; // "-" makes a separator
-    const char *shortcut;
+    QString name;
+    QString caption; // "-" makes a separator
+    QString shortcut;
 };
 
 struct MenuEntry
 {
-    const char *name;
-    const char *caption;
+    QString name;
+    QString caption;
     QList<ItemEntry> items;
 };
+
+// The Quiz menu: the challenges in the catalogue's order, then Stop Quiz Now.
+QList<ItemEntry> quizItems()
+{
+    QList<ItemEntry> items;
+    for (const quiz::ChallengeRow &row : quiz::challenges())
+        items.append({row.menuItem, row.menuCaption, row.menuShortcut});
+    items.append({"UntitledMenu4", "-", ""});
+    items.append({"QuizStopQuizNow", "&Stop Quiz Now", "Ctrl+."});
+    return items;
+}
 
 // The five menus, left to right, with their items top to bottom.
 const QList<MenuEntry> &menuTable()
@@ -52,15 +65,7 @@ const QList<MenuEntry> &menuTable()
           {"UntitledMenu6", "-", ""},
           {"EditOrvantorsChallengeScores", "View &Scores...", "Ctrl+S"},
           {"EditOrvantorsChallengePreferences", "P&references...", "Ctrl+,"}}},
-        {"UntitledMenu3", "&Quiz",
-         {{"QuizScribesChallenge", "Scribe's Challenge", "Ctrl+1"},
-          {"QuizBlacksmithsChallenge", "Blacksmith's Challenge", "Ctrl+2"},
-          {"QuizApprenticesChallenge", "Apprentice's Challenge", "Ctrl+3"},
-          {"QuizApothecarysChallenge", "Apothecary's Challenge", "Ctrl+4"},
-          {"QuizJourneymansChallenge", "Journeyman's Challenge", "Ctrl+5"},
-          {"QuizOrvantorsChallenge", "Orvantor's Challenge", "Ctrl+6"},
-          {"UntitledMenu4", "-", ""},
-          {"QuizStopQuizNow", "&Stop Quiz Now", "Ctrl+."}}},
+        {"UntitledMenu3", "&Quiz", quizItems()},
         {"UntitledMenu2", "&Reference",
          {{"ReferenceGoToPeriodicTable", "&Quorvelantrixa...", "Ctrl+T"},
           {"ReferenceNamingIons", "&Naming...", "Ctrl+N"}}},
@@ -87,23 +92,23 @@ public:
     MenuState() : QObject(qApp)
     {
         for (const MenuEntry &menu : menuTable()) {
-            auto *title = new QAction(QString::fromUtf8(menu.caption), this);
-            title->setObjectName(QString::fromLatin1(menu.name));
+            auto *title = new QAction(menu.caption, this);
+            title->setObjectName(menu.name);
             actions.insert(title->objectName(), title);
             titles.insert(title->objectName());
             order.append(title->objectName());
             for (const ItemEntry &entry : menu.items) {
                 auto *action = new QAction(this);
-                const QString name = QString::fromLatin1(entry.name);
+                const QString &name = entry.name;
                 action->setObjectName(name);
-                if (QByteArray(entry.caption) == "-") {
+                if (entry.caption == QLatin1String("-")) {
                     action->setSeparator(true);
                 } else {
-                    action->setText(QString::fromUtf8(entry.caption));
+                    action->setText(entry.caption);
                     action->setMenuRole(QAction::NoRole);
                     QList<QKeySequence> keys;
-                    if (*entry.shortcut)
-                        keys << QKeySequence(QString::fromLatin1(entry.shortcut));
+                    if (!entry.shortcut.isEmpty())
+                        keys << QKeySequence(entry.shortcut);
                     if (name == QLatin1String("HelpOrvantorsChallengeHelp"))
                         keys << QKeySequence(Qt::Key_F1);
                     action->setShortcuts(keys);
@@ -264,10 +269,10 @@ void attachTo(QMainWindow *window)
     MenuState &s = state();
     auto *bar = new QMenuBar(window);
     for (const MenuEntry &menuEntry : menuTable()) {
-        auto *menu = bar->addMenu(s.actions.value(QString::fromLatin1(menuEntry.name))->text());
-        menu->setObjectName(QString::fromLatin1(menuEntry.name));
+        auto *menu = bar->addMenu(s.actions.value(menuEntry.name)->text());
+        menu->setObjectName(menuEntry.name);
         for (const ItemEntry &itemEntry : menuEntry.items) {
-            QAction *action = s.actions.value(QString::fromLatin1(itemEntry.name));
+            QAction *action = s.actions.value(itemEntry.name);
             menu->addAction(action);
             if (!action->isSeparator())
                 window->addAction(action);

@@ -35,47 +35,80 @@ const QPixmap *load(std::unique_ptr<QPixmap> &slot, const char *fileName)
 
 } // namespace
 
-#define ORV_PICTURE(accessor, file)                                                                \
+// Every picture: its accessor's name (also its name for byName) and its file.
+#define ORV_PICTURES(X)                                                                            \
+    X(ScribeLabel, "Scribe-Label.png")                                                             \
+    X(ScribeHilite, "Scribe-Hilite.png")                                                           \
+    X(Scribescore, "Scribe-score.png")                                                             \
+    X(smithylabel, "smithy-label.png")                                                             \
+    X(smithyhighlight, "smithy-highlight.png")                                                     \
+    X(smithyscore, "smithy-score.png")                                                             \
+    X(ApprenticeLabel, "Apprentice-Label.png")                                                     \
+    X(ApprenticeHilite, "Apprentice-Hilite.png")                                                   \
+    X(Apprenticescore, "Apprentice-score.png")                                                     \
+    X(ApothecaryLabel, "Apothecary-Label.png")                                                     \
+    X(ApothecaryHilite, "Apothecary-Hilite.png")                                                   \
+    X(Apothecaryscore, "Apothecary-score.png")                                                     \
+    X(JourneymanLabel, "Journeyman-Label.png")                                                     \
+    X(JourneymanHilite, "Journeyman-Hilite.png")                                                   \
+    X(Journeymanscore, "Journeyman-score.png")                                                     \
+    X(OrvantorLabel, "Orvantor-Label.png")                                                         \
+    X(OrvantorHilite, "Orvantor-Hilite.png")                                                       \
+    X(Orvantor2score, "Orvantor2-score.png")                                                       \
+    X(PeriodicTableLink, "PeriodicTableLink.png")                                                  \
+    X(namingLink, "namingLink.png")                                                                \
+    X(OrvantorPicIcon, "Orvantor-PicIcon.png")                                                     \
+    X(OrvantorPicMask, "Orvantor-PicMask.png")                                                     \
+    X(smallblacklogo, "smallblacklogo.png")                                                        \
+    X(smallpt1, "smallpt1.png")                                                                    \
+    X(smallpt2, "smallpt2.png")                                                                    \
+    X(smallpt3, "smallpt3.png")                                                                    \
+    X(smallpt4, "smallpt4.png")                                                                    \
+    X(smallpt5, "smallpt5.png")                                                                    \
+    X(smallpt6, "smallpt6.png")                                                                    \
+    X(smallpt7, "smallpt7.png")                                                                    \
+    X(vantorelLogo, "vantorelLogo1.png")                                                           \
+    X(vantorelLogoMask, "vantorelLogo1Mask.png")
+
+#define ORV_PICTURE_ACCESSOR(accessor, file)                                                       \
     const QPixmap *accessor()                                                                      \
     {                                                                                              \
         static std::unique_ptr<QPixmap> slot;                                                      \
         return load(slot, file);                                                                   \
     }
+ORV_PICTURES(ORV_PICTURE_ACCESSOR)
+#undef ORV_PICTURE_ACCESSOR
 
-ORV_PICTURE(ScribeLabel, "Scribe-Label.png")
-ORV_PICTURE(ScribeHilite, "Scribe-Hilite.png")
-ORV_PICTURE(Scribescore, "Scribe-score.png")
-ORV_PICTURE(smithylabel, "smithy-label.png")
-ORV_PICTURE(smithyhighlight, "smithy-highlight.png")
-ORV_PICTURE(smithyscore, "smithy-score.png")
-ORV_PICTURE(ApprenticeLabel, "Apprentice-Label.png")
-ORV_PICTURE(ApprenticeHilite, "Apprentice-Hilite.png")
-ORV_PICTURE(Apprenticescore, "Apprentice-score.png")
-ORV_PICTURE(ApothecaryLabel, "Apothecary-Label.png")
-ORV_PICTURE(ApothecaryHilite, "Apothecary-Hilite.png")
-ORV_PICTURE(Apothecaryscore, "Apothecary-score.png")
-ORV_PICTURE(JourneymanLabel, "Journeyman-Label.png")
-ORV_PICTURE(JourneymanHilite, "Journeyman-Hilite.png")
-ORV_PICTURE(Journeymanscore, "Journeyman-score.png")
-ORV_PICTURE(OrvantorLabel, "Orvantor-Label.png")
-ORV_PICTURE(OrvantorHilite, "Orvantor-Hilite.png")
-ORV_PICTURE(Orvantor2score, "Orvantor2-score.png")
-ORV_PICTURE(PeriodicTableLink, "PeriodicTableLink.png")
-ORV_PICTURE(namingLink, "namingLink.png")
-ORV_PICTURE(OrvantorPicIcon, "Orvantor-PicIcon.png")
-ORV_PICTURE(OrvantorPicMask, "Orvantor-PicMask.png")
-ORV_PICTURE(smallblacklogo, "smallblacklogo.png")
-ORV_PICTURE(smallpt1, "smallpt1.png")
-ORV_PICTURE(smallpt2, "smallpt2.png")
-ORV_PICTURE(smallpt3, "smallpt3.png")
-ORV_PICTURE(smallpt4, "smallpt4.png")
-ORV_PICTURE(smallpt5, "smallpt5.png")
-ORV_PICTURE(smallpt6, "smallpt6.png")
-ORV_PICTURE(smallpt7, "smallpt7.png")
-ORV_PICTURE(vantorelLogo, "vantorelLogo1.png")
-ORV_PICTURE(vantorelLogoMask, "vantorelLogo1Mask.png")
+namespace {
+struct Named
+{
+    const char *name;
+    const QPixmap *(*accessor)();
+};
+#define ORV_PICTURE_NAMED(accessor, file) {#accessor, &accessor},
+const Named ByName[] = {ORV_PICTURES(ORV_PICTURE_NAMED)};
+#undef ORV_PICTURE_NAMED
+} // namespace
 
-#undef ORV_PICTURE
+#undef ORV_PICTURES
+
+const QPixmap *byName(const QString &name)
+{
+    for (const Named &entry : ByName) {
+        if (name == QLatin1String(entry.name))
+            return entry.accessor();
+    }
+    return nullptr;
+}
+
+bool isPictureName(const QString &name)
+{
+    for (const Named &entry : ByName) {
+        if (name == QLatin1String(entry.name))
+            return true;
+    }
+    return false;
+}
 
 QString folder()
 {

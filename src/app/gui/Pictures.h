@@ -46,6 +46,13 @@ const QPixmap *smallpt7();
 const QPixmap *vantorelLogo();
 const QPixmap *vantorelLogoMask();
 
+// The picture of an accessor's name ("ScribeLabel" gives ScribeLabel()):
+// the same object, nullptr for an unknown name or a picture that cannot be
+// loaded.
+const QPixmap *byName(const QString &name);
+// True when an accessor has that name.
+bool isPictureName(const QString &name);
+
 // The folder the accessors read from: <folder of the executable>/../Resources,
 // or the folder given to setFolder.
 QString folder();

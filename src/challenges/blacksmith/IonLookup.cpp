@@ -2,6 +2,7 @@
 
 #include "app/Preferences.h"
 #include "data/Globals.h"
+#include "ui/formula/IonicFormula.h"
 
 namespace blacksmith {
 
@@ -124,25 +125,10 @@ int chargeIndexToSelect(const QString &charge, const QStringList &items)
     return index < items.size() ? index : -1;
 }
 
-IonFormulaText splitIonFormula(const QString &text)
-{
-    IonFormulaText parts;
-    const qsizetype slash = text.indexOf(QLatin1Char('/'));
-    if (slash < 0) {
-        parts.formula = text;
-        return parts;
-    }
-    parts.hasSlash = true;
-    parts.formula = text.left(slash);
-    const qsizetype second = text.indexOf(QLatin1Char('/'), slash + 1);
-    parts.charge = second < 0 ? text.mid(slash + 1) : text.mid(slash + 1, second - slash - 1);
-    return parts;
-}
-
 bool isCorrect(const QString &answer, const QString &correctAnswer,
                const QString &alternateAnswer, const QString &selectedCharge)
 {
-    const IonFormulaText expected = splitIonFormula(correctAnswer);
+    const formula::IonFormulaText expected = formula::splitIonFormula(correctAnswer);
     if (expected.hasSlash)
         return sameText(answer, expected.formula) && sameText(selectedCharge, expected.charge);
 

@@ -58,24 +58,14 @@ int listIndexOf(const QString &text, const QStringList &items = chargeItems());
 // (nothing selected) for a charge that is no item.
 int chargeIndexToSelect(const QString &charge, const QStringList &items = chargeItems());
 
-// ---- Ion formula texts -------------------------------------------------------------
-// "Fe/3+" -> formula "Fe", charge "3+". The charge is the text after the
-// first "/" up to a second one, if any; hasSlash false when there is none.
-struct IonFormulaText
-{
-    QString formula;
-    QString charge;
-    bool hasSlash = false;
-};
-IonFormulaText splitIonFormula(const QString &text);
-
 // ---- Judging -------------------------------------------------------------------------
 // Whether answer (plain digits) is right. A correctAnswer without "/" is a
 // name: right when the answer equals correctAnswer or alternateAnswer, the
-// empty one never counting. A correctAnswer with "/" is a formula and charge:
-// right when the answer equals the formula and selectedCharge (the text of
-// the pop-up's selected item, empty when none) equals the charge. Letter case
-// is ignored; nothing is trimmed.
+// empty one never counting. A correctAnswer with "/" is an ion formula text
+// (formula::splitIonFormula), its formula and charge asked: right when the
+// answer equals the formula and selectedCharge (the text of the pop-up's
+// selected item, empty when none) equals the charge. Letter case is ignored;
+// nothing is trimmed.
 bool isCorrect(const QString &answer, const QString &correctAnswer,
                const QString &alternateAnswer, const QString &selectedCharge);
 

@@ -2,6 +2,7 @@
 
 #include "challenges/blacksmith/IonLookup.h"
 #include "data/Globals.h"
+#include "ui/formula/IonicFormula.h"
 
 namespace blacksmith {
 
@@ -151,7 +152,7 @@ bool IonQuiz::isResponseCorrect(const QString &responseText, const QString &sele
 IonReveal IonQuiz::reveal() const
 {
     IonReveal r;
-    const IonFormulaText parts = splitIonFormula(correctAnswer_);
+    const formula::IonFormulaText parts = formula::splitIonFormula(correctAnswer_);
     if (parts.hasSlash) {
         r.explanation = RevealLead;
         r.drawnFormula = correctAnswer_;

@@ -1,22 +1,20 @@
 #pragma once
 
-class QPixmap;
 class QuizWindow;
 
-// Where the quiz windows find one another by challenge number (1 Scribe,
-// 2 Apprentice, 3 Orvantor, 5 Journeyman, 6 Apothecary, 7 Blacksmith).
+// Where the quiz windows find the concrete challenge windows and the start
+// window without naming them: these are defined by the program's one
+// registration file, src/app/shell/gui/ChallengeRegistry.cpp, which names
+// every challenge window and the start window. Nothing below the shell
+// includes a challenge window's header.
 
-// True for the six challenge numbers.
-bool isChallengeNumber(int challengeNumber);
+// True when the program has a window for the challenge number.
+bool hasChallengeWindow(int challengeNumber);
 
-// The challenge window of a number: the open one, or a new one, which
-// starts a quiz as it opens. nullptr for a challenge whose window is not
-// built into the program.
+// The challenge window of a number: the open one, or a new one, which is
+// shown and starts a quiz as it opens. nullptr for a challenge whose window
+// is not built into the program.
 QuizWindow *challengeWindow(int challengeNumber);
-
-// The picture of a challenge's results window; nullptr when it cannot be
-// loaded.
-const QPixmap *resultsPicture(int challengeNumber);
 
 // Shows the start window again (the results windows' "Menu").
 void showStartWindow();

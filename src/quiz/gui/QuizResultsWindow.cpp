@@ -1,6 +1,8 @@
 #include "quiz/gui/QuizResultsWindow.h"
 
 #include "app/gui/Menu.h"
+#include "app/gui/Pictures.h"
+#include "quiz/ChallengeCatalogue.h"
 #include "quiz/gui/BackdropWindow.h"
 #include "quiz/gui/ChallengeWindows.h"
 #include "quiz/gui/QuizWindow.h"
@@ -44,8 +46,9 @@ QLabel *scoreLabel(QWidget *parent, int left, int top, int height, int pixelSize
 
 } // namespace
 
-QuizResultsWindow::QuizResultsWindow(int challengeNumber)
+QuizResultsWindow::QuizResultsWindow(const quiz::QuizOutcome &outcome)
 {
+    const int challengeNumber = outcome.challengeNumber;
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("c%1ScoreWindow").arg(challengeNumber));
     // A movable modal window without close, minimise or maximise button.
@@ -53,18 +56,15 @@ QuizResultsWindow::QuizResultsWindow(int challengeNumber)
     setWindowModality(Qt::ApplicationModal);
     setWindowTitle(QStringLiteral("Results"));
 
-    results_ = new quiz::QuizResults(challengeNumber, this);
+    results_ = new quiz::QuizResults(outcome, this);
     // The menu bar stays while the results are in front.
     Menu::attachTo(this);
 
-    // The Scribe's window is one pixel narrower, with everything in it one
-    // pixel further left; the Scribe's and the Blacksmith's buttons sit two
-    // pixels further right.
-    const bool scribe = challengeNumber == 1;
-    const bool narrowButtons = challengeNumber == 1 || challengeNumber == 7;
-    const int width = scribe ? 299 : 300;
-    const int canvasLeft = scribe ? -1 : 0;
-    const int labelLeft = scribe ? 12 : 13;
+    const quiz::ChallengeRow *row = quiz::challengeByNumber(challengeNumber);
+    const quiz::ResultsLayout place = row ? row->results : quiz::StandardResults;
+    const int width = place.width;
+    const int canvasLeft = place.pictureLeft;
+    const int labelLeft = place.labelLeft;
 
     auto *content = new QWidget(this);
     content->setObjectName(QStringLiteral("content"));
@@ -78,7 +78,7 @@ QuizResultsWindow::QuizResultsWindow(int challengeNumber)
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     picture->setAutoFillBackground(true);
     picture->setFocusPolicy(Qt::NoFocus);
-    if (const QPixmap *pixmap = resultsPicture(challengeNumber))
+    if (const QPixmap *pixmap = row ? Pictures::byName(row->scorePicture) : nullptr)
         picture->setPixmap(*pixmap);
     canvas1_ = picture;
 
@@ -91,10 +91,8 @@ QuizResultsWindow::QuizResultsWindow(int challengeNumber)
     timeElapsedField_ = scoreLabel(picture, labelLeft - canvasLeft, 116, 49, 12, true);
     timeElapsedField_->setObjectName(QStringLiteral("timeElapsedField"));
 
-    // Tab goes from the button made first to the other: "Menu" first in
-    // the Scribe's and the Blacksmith's windows, "Try Again" first in the
-    // others.
-    if (narrowButtons) {
+    // Tab goes from the button made first to the other.
+    if (place.menuFirst) {
         pushButton2_ = new QPushButton(QStringLiteral("Menu"), content);
         pushButton1_ = new QPushButton(QStringLiteral("Try Again"), content);
     } else {
@@ -102,7 +100,7 @@ QuizResultsWindow::QuizResultsWindow(int challengeNumber)
         pushButton2_ = new QPushButton(QStringLiteral("Menu"), content);
     }
     pushButton1_->setObjectName(QStringLiteral("PushButton1"));
-    pushButton1_->setGeometry(narrowButtons ? 49 : 47, 179, 90, 20);
+    pushButton1_->setGeometry(place.tryAgainLeft, 179, 90, 20);
     pushButton2_->setObjectName(QStringLiteral("PushButton2"));
     pushButton2_->setGeometry(161, 179, 90, 20);
     pushButton2_->setDefault(true);
@@ -205,21 +203,33 @@ void QuizResultsWindow::keyPressEvent(QKeyEvent *event)
     QMainWindow::keyPressEvent(event);
 }
 
-QuizResultsWindow *showResultsWindow(int challengeNumber)
+namespace {
+
+QuizResultsWindow *bringToFront(QuizResultsWindow *window)
 {
-    if (QuizResultsWindow *open = QuizResultsWindow::openWindow(challengeNumber)) {
-        open->show();
-        open->raise();
-        open->activateWindow();
-        return open;
-    }
-    if (!isChallengeNumber(challengeNumber))
-        return nullptr;
-    auto *window = new QuizResultsWindow(challengeNumber);
     window->show();
     window->raise();
     window->activateWindow();
     return window;
+}
+
+} // namespace
+
+QuizResultsWindow *showResultsWindow(const quiz::QuizOutcome &outcome)
+{
+    if (QuizResultsWindow *open = QuizResultsWindow::openWindow(outcome.challengeNumber))
+        return bringToFront(open);
+    if (!quiz::isChallengeNumber(outcome.challengeNumber))
+        return nullptr;
+    return bringToFront(new QuizResultsWindow(outcome));
+}
+
+QuizResultsWindow *showResultsWindow(int challengeNumber)
+{
+    if (QuizResultsWindow *open = QuizResultsWindow::openWindow(challengeNumber))
+        return bringToFront(open);
+    const std::optional<quiz::QuizOutcome> outcome = quiz::currentOutcome(challengeNumber);
+    return outcome ? bringToFront(new QuizResultsWindow(*outcome)) : nullptr;
 }
 
 QuizResultsWindow *c1ScoreWindow()

@@ -9,9 +9,11 @@ class QPushButton;
 
 // The results window that ends a quiz, one class for all six challenges:
 // the challenge's results picture with the heading, the score and the
-// total time over it, and "Try Again" and "Menu". Making the window fills
-// the texts and has the score recorded (once per quiz: the recorder skips a
-// score already stored); bringing an open one to the front does neither.
+// total time over it, and "Try Again" and "Menu". Its picture and the few
+// places where the six differ come from the challenge catalogue. Making the
+// window fills the texts from the quiz's outcome and has it recorded (once
+// per quiz: the recorder skips a score already stored); bringing an open one
+// to the front does neither.
 //
 // A close from the window manager acts as "Menu".
 class QuizResultsWindow : public QMainWindow
@@ -19,7 +21,7 @@ class QuizResultsWindow : public QMainWindow
     Q_OBJECT
 
 public:
-    explicit QuizResultsWindow(int challengeNumber);
+    explicit QuizResultsWindow(const quiz::QuizOutcome &outcome);
     ~QuizResultsWindow() override;
 
     int challengeNumber() const { return results_->challengeNumber(); }
@@ -57,9 +59,13 @@ private:
     bool closing_ = false;
 };
 
-// The results window of a challenge: the open one, brought to the front,
-// or a new one (which shows and records the score). nullptr for a number
-// that is not a challenge's.
+// The results window of the outcome's challenge: the open one, brought to
+// the front, or a new one (which shows and records the outcome). nullptr for
+// a number that is not a challenge's. A challenge window calls it when its
+// quiz ends.
+QuizResultsWindow *showResultsWindow(const quiz::QuizOutcome &outcome);
+// The same, reached by the challenge number alone: a new window shows the
+// outcome as the shared state holds it now (quiz::currentOutcome).
 QuizResultsWindow *showResultsWindow(int challengeNumber);
 
 QuizResultsWindow *c1ScoreWindow();

@@ -68,8 +68,10 @@ QuizWindow::QuizWindow(std::unique_ptr<quiz::QuizChallenge> challenge, QLineEdit
     responseField_->setParent(canvas_);
     responseField_->setObjectName(QStringLiteral("responseField"));
     responseField_->setText(QStringLiteral("response"));
-    // Text entered with the keyboard or pasted.
-    connect(responseField_, &QLineEdit::textChanged, engine_, &quiz::QuizEngine::setEntryText);
+    // Text entered with the keyboard or pasted, as the field holds it once
+    // every handler of the change has run (a field may rewrite what came in).
+    connect(responseField_, &QLineEdit::textChanged, engine_,
+            [this] { engine_->setEntryText(responseField_->text()); });
 
     answerButton_ = new QPushButton(QStringLiteral("Check"), canvas_);
     answerButton_->setObjectName(QStringLiteral("PushButton1"));
@@ -328,9 +330,9 @@ void QuizWindow::announcementClosed()
     engine_->announcementFinished();
 }
 
-void QuizWindow::showResults(int challengeNumber)
+void QuizWindow::showResults(const quiz::QuizOutcome &outcome)
 {
-    // Makes the results window (which shows the score and has it recorded)
-    // or brings an open one to the front.
-    showResultsWindow(challengeNumber);
+    // Makes the results window (which shows the outcome and has it
+    // recorded) or brings an open one to the front.
+    showResultsWindow(outcome);
 }

@@ -28,19 +28,28 @@ class CorrectWindow;
 // handles Quiz > Stop Quiz Now (Ctrl+period, which works with the bar
 // hidden too) while its quiz can be stopped.
 //
-// Building a challenge window on it (see C1Window):
-//   - derive, and pass the constructor the challenge (a quiz::QuizChallenge)
-//     and the answer entry: a SelectEditField for typed answers, a plain
-//     QLineEdit that the window hides for answers given otherwise;
+// Building a challenge window on it (see C1Window and C7Window). The
+// challenge's row in quiz/ChallengeCatalogue already gives its number,
+// title, menu item, start button, pictures and results window; the window
+// itself lives in src/challenges/<name>/gui/ and its quiz logic, a
+// quiz::QuizChallenge, in src/challenges/<name>/:
+//   - derive, and pass the constructor the challenge and the answer entry:
+//     a SelectEditField for typed answers, a SubscriptEditField for typed
+//     formulas (both in ui/widgets/gui), a plain QLineEdit that the window
+//     hides for answers given otherwise;
 //   - give canvas() the window's content size (setFixedSize) and place the
 //     common controls and your own on it, place() setting the pixel font;
+//     shared controls come from ui/widgets/gui, drawn formulas from
+//     FormulaCanvas (ui/formula/gui) with a style of ui/formula/FormulaStyles;
 //   - show your own controls' state in renderChallenge(), which runs after
 //     every change of the engine; choice buttons call engine().choose(),
 //     and controls that take the answer follow engine().isEntryEnabled()
 //     and isEntryMarked();
 //   - add an accessor that returns the open window or makes one
-//     (QuizWindow::openWindow(number), else new + show), and a case for it
-//     in challengeWindow() (ChallengeWindows.cpp) and in the starter.
+//     (QuizWindow::openOrMake<W>(number)), and register it with one line in
+//     src/app/shell/gui/ChallengeRegistry.cpp. The start window, the Quiz
+//     menu and "Try Again" then reach it by its number; nothing else names
+//     the window, and nothing below the shell includes its header.
 //
 // The quiz starts when the window is first shown, since every window
 // instance runs exactly one quiz. The engine decides everything; the window
@@ -91,6 +100,18 @@ public:
     // The open window of a challenge number, nullptr when none is open.
     static QuizWindow *openWindow(int challengeNumber);
 
+    // A challenge window's accessor: the open window of the number, or a
+    // new W, shown (so its quiz starts).
+    template <class W>
+    static W *openOrMake(int challengeNumber)
+    {
+        if (auto *open = qobject_cast<W *>(openWindow(challengeNumber)))
+            return open;
+        auto *window = new W;
+        window->show();
+        return window;
+    }
+
     // Return, or the keypad's Enter: the key that presses a window's
     // default button.
     static bool pressesDefaultButton(const QKeyEvent *event);
@@ -116,7 +137,7 @@ private:
     void resetEntry(const QString &text);
     void showAnnouncement(int durationMs);
     void announcementClosed();
-    void showResults(int challengeNumber);
+    void showResults(const quiz::QuizOutcome &outcome);
     void applyMenuBarVisible(bool visible);
 
     std::unique_ptr<quiz::QuizChallenge> challenge_;

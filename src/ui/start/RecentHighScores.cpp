@@ -1,6 +1,7 @@
 #include "ui/start/RecentHighScores.h"
 
 #include "data/Globals.h"
+#include "quiz/ChallengeCatalogue.h"
 
 #include <cmath>
 #include <limits>
@@ -101,22 +102,8 @@ QString RecentHighScores::challengeWord(QStringView challengeField)
     const double value = numericValue(challengeField);
     if (!(std::fabs(value) < 1e9))
         return QString();
-    switch (static_cast<int>(value)) {
-    case 1:
-        return QStringLiteral("Scribe");
-    case 2:
-        return QStringLiteral("Apprentice");
-    case 3:
-        return QStringLiteral("Orvantor");
-    case 5:
-        return QStringLiteral("Journeyman");
-    case 6:
-        return QStringLiteral("Apothecary");
-    case 7:
-        return QStringLiteral("Blacksmith");
-    default:
-        return QString();
-    }
+    const quiz::ChallengeRow *row = quiz::challengeByNumber(static_cast<int>(value));
+    return row ? row->word : QString();
 }
 
 void RecentHighScores::buildTopScoreList(const QString &heading)

@@ -2,8 +2,8 @@
 #include "ModalBoxes.h"
 #include "TestSupport.h"
 #include "app/Connectivity.h"
-#include "app/gui/Application.h"
 #include "app/gui/Menu.h"
+#include "app/shell/gui/Application.h"
 #include "data/Globals.h"
 #include "ui/reference/AboutTexts.h"
 #include "ui/reference/gui/AboutDialog.h"
@@ -109,21 +109,33 @@ private slots:
         QTest::addColumn<QString>("item");
         QTest::addColumn<bool>("connected");
         QTest::addColumn<QString>("page");
+        QTest::addColumn<bool>("browser");
         QTest::addColumn<QString>("message");
-        QTest::newRow("web site") << "HelpVisitVantorelWebsite" << true << "https://vantorel.example/" << "";
-        QTest::newRow("updates") << "HelpCheckForUpdates" << true << "https://vantorel.example/downloads/" << "";
+        QTest::newRow("web site")
+            << "HelpVisitVantorelWebsite" << true << "https://vantorel.example/" << true << "";
+        QTest::newRow("updates")
+            << "HelpCheckForUpdates" << true << "https://vantorel.example/downloads/" << true << "";
         QTest::newRow("web site, offline")
-            << "HelpVisitVantorelWebsite" << false << ""
+            << "HelpVisitVantorelWebsite" << false << "" << true
             << "You need to be connected to the internet to visit Vantorel' website.";
         QTest::newRow("updates, offline")
-            << "HelpCheckForUpdates" << false << ""
+            << "HelpCheckForUpdates" << false << "" << true
             << "You need to be connected to the internet to check for updates.";
+        QTest::newRow("web site, no browser")
+            << "HelpVisitVantorelWebsite" << true << "" << false
+            << "Orvantor's Challenge could not open a web browser to visit Vantorel' website.\n\n"
+               "Please visit https://vantorel.example/ in your web browser.";
+        QTest::newRow("updates, no browser")
+            << "HelpCheckForUpdates" << true << "" << false
+            << "Orvantor's Challenge could not open a web browser to check for updates.\n\n"
+               "Please visit https://vantorel.example/downloads/ in your web browser.";
     }
     void webPagesNeedAConnection()
     {
         QFETCH(QString, item);
         QFETCH(bool, connected);
         QFETCH(QString, page);
+        QFETCH(bool, browser);
         QFETCH(QString, message);
         orvantor::App().networkInterfaces = [connected] {
             QList<Interface> list{Interface{true, true, true, 1}};
@@ -131,16 +143,23 @@ private slots:
                 list << Interface{true, true, false, 2};
             return list;
         };
+        // Without a browser the page cannot be handed on: the system's
+        // opener answers false.
+        const auto systemOpener = orvantor::App().openUrl;
+        QList<QUrl> refused;
+        if (!browser)
+            orvantor::App().openUrl = [&refused](const QUrl &url) {
+                refused << url;
+                return false;
+            };
         browser_.opened.clear();
         TestSupport::MessageRecorder messages;
         QVERIFY(orvantor::App().menuAction(item));
-        if (connected) {
-            QCOMPARE(browser_.opened, QList<QUrl>{QUrl(page)});
-            QVERIFY(messages.texts.isEmpty());
-        } else {
-            QVERIFY(browser_.opened.isEmpty());
-            QCOMPARE(messages.texts, QStringList{message});
-        }
+        orvantor::App().openUrl = systemOpener;
+        QCOMPARE(browser_.opened, page.isEmpty() ? QList<QUrl>{} : QList<QUrl>{QUrl(page)});
+        QCOMPARE(messages.texts, message.isEmpty() ? QStringList{} : QStringList{message});
+        // Offline, no browser is even asked.
+        QCOMPARE(refused.isEmpty(), connected ? browser : true);
     }
 
     void helpOpensAtUseAndComesToTheFront()

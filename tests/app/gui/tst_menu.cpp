@@ -1,5 +1,5 @@
 #include "app/gui/Menu.h"
-#include "ui/start/gui/SelectEditField.h"
+#include "ui/widgets/gui/SelectEditField.h"
 
 #include <QAction>
 #include <QApplication>

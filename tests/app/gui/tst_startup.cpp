@@ -1,7 +1,7 @@
 #include "GuiTestSupport.h"
 #include "ModalBoxes.h"
 #include "app/Preferences.h"
-#include "app/gui/Application.h"
+#include "app/shell/gui/Application.h"
 #include "challenges/blacksmith/IonLookup.h"
 #include "data/Globals.h"
 #include "ui/reference/gui/HelpWindow.h"

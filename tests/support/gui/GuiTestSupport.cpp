@@ -1,5 +1,5 @@
 #include "GuiTestSupport.h"
-#include "app/gui/Application.h"
+#include "app/shell/gui/Application.h"
 #include "data/Globals.h"
 #include "quiz/gui/CorrectWindow.h"
 #include "quiz/gui/QuizWindow.h"

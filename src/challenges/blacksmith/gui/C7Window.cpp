@@ -1,11 +1,11 @@
 #include "challenges/blacksmith/gui/C7Window.h"
 
 #include "challenges/blacksmith/BlacksmithChallenge.h"
-#include "challenges/blacksmith/IonFormulaLayout.h"
+#include "challenges/blacksmith/FormulaCanvases.h"
 #include "challenges/blacksmith/IonLookup.h"
-#include "challenges/blacksmith/gui/IonFormulaCanvas.h"
-#include "data/Globals.h"
-#include "ui/start/gui/SelectEditField.h"
+#include "ui/formula/FormulaStyles.h"
+#include "ui/formula/gui/FormulaCanvas.h"
+#include "ui/widgets/gui/SubscriptEditField.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -14,32 +14,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 
-namespace {
-
-// The frame of a canvas as it is laid out now, the drawing's sizes following
-// the reference label's font size.
-blacksmith::IonFormulaFrame frameOf(const QWidget *canvas, const QLabel *reference,
-                                    const blacksmith::IonFormulaFrame &kind)
-{
-    blacksmith::IonFormulaFrame frame = kind;
-    frame.width = canvas->width();
-    frame.height = canvas->height();
-    frame.labelSize = reference->font().pixelSize();
-    return frame;
-}
-
-QImage drawIonFormula(const QString &ionFormula, const QWidget *canvas, const QLabel *reference,
-                      const blacksmith::IonFormulaFrame &kind)
-{
-    const QFont font = reference->font();
-    const blacksmith::IonFormulaLayout layout = blacksmith::layoutIonFormula(
-        ionFormula, frameOf(canvas, reference, kind), ionFormulaTextWidth(font));
-    return paintIonFormula(layout, font, canvas->devicePixelRatioF());
-}
-
-} // namespace
-
-C7Window::C7Window() : QuizWindow(std::make_unique<BlacksmithChallenge>(), new SelectEditField)
+C7Window::C7Window() : QuizWindow(std::make_unique<BlacksmithChallenge>(), new SubscriptEditField)
 {
     blacksmith_ = static_cast<BlacksmithChallenge *>(&challenge());
     setObjectName(QStringLiteral("c7Window"));
@@ -51,7 +26,7 @@ C7Window::C7Window() : QuizWindow(std::make_unique<BlacksmithChallenge>(), new S
     questionField_->setObjectName(QStringLiteral("questionField"));
     questionField_->setTextFormat(Qt::PlainText);
     questionField_->setAlignment(Qt::AlignCenter);
-    place(questionField_, 69, 132, 487, 50, 24, true);
+    place(questionField_, 69, 132, 487, 50, blacksmith::QuestionFormulaFrame.baseSize, true);
 
     QLineEdit *entry = responseField();
     place(entry, 155, 201, blacksmith::NameResponseWidth, 40, 24);
@@ -60,7 +35,6 @@ C7Window::C7Window() : QuizWindow(std::make_unique<BlacksmithChallenge>(), new S
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         white.setColor(group, QPalette::Base, Qt::white);
     entry->setPalette(white);
-    connect(entry, &QLineEdit::textChanged, this, &C7Window::responseField_TextChange);
 
     place(PushButton1(), 417, 209, 100, 20, 12);
     place(remainingField(), 13, 413, 261, 20, 12);
@@ -75,12 +49,15 @@ C7Window::C7Window() : QuizWindow(std::make_unique<BlacksmithChallenge>(), new S
     place(questionHeaderField_, 40, 92, 545, 20, 16);
 
     explanationLabel()->setObjectName(QStringLiteral("explanationText"));
-    place(explanationLabel(), 341, 330, 267, 90, 16);
+    place(explanationLabel(), 341, 330, 267, 90, blacksmith::ExplanationFormulaFrame.baseSize);
 
     // Inside the explanation label, below its first line; it hides with it.
-    explanationCanvas_ = new IonFormulaCanvas(explanationLabel());
+    explanationCanvas_ =
+        new FormulaCanvas(formula::styles::BlacksmithExplanation, explanationLabel());
     explanationCanvas_->setObjectName(QStringLiteral("explanationCanvas"));
-    explanationCanvas_->setGeometry(352 - 341, 357 - 330, 203, 50);
+    explanationCanvas_->setReference(explanationLabel());
+    explanationCanvas_->setGeometry(352 - 341, 357 - 330, blacksmith::ExplanationFormulaFrame.width,
+                                    blacksmith::ExplanationFormulaFrame.height);
 
     place(soFarField(), 13, 433, 261, 20, 12);
 
@@ -97,36 +74,24 @@ C7Window::C7Window() : QuizWindow(std::make_unique<BlacksmithChallenge>(), new S
             [this](int index) { blacksmith_->selectCharge(index); });
 
     // Over the question field: the drawn formula of a name question.
-    questionCanvas_ = new IonFormulaCanvas(canvas());
+    questionCanvas_ = new FormulaCanvas(formula::styles::BlacksmithQuestion, canvas());
     questionCanvas_->setObjectName(QStringLiteral("questionCanvas"));
-    questionCanvas_->setGeometry(165, 121, 309, 70);
+    questionCanvas_->setReference(questionField_);
+    questionCanvas_->setGeometry(165, 121, blacksmith::QuestionFormulaFrame.width,
+                                 blacksmith::QuestionFormulaFrame.height);
 
     setTabOrder(entry, ionChargePopup_);
     setTabOrder(ionChargePopup_, PushButton1());
 }
 
-void C7Window::responseField_TextChange()
-{
-    QLineEdit *field = responseField();
-    const int caret = field->hasSelectedText() ? field->selectionStart() : field->cursorPosition();
-    if (!Globals::hasdigit(field->text()))
-        return;
-    // Setting the text raises this handler again, which finds no digit.
-    field->setText(Globals::subscript(field->text()));
-    field->setCursorPosition(caret);
-}
-
 void C7Window::displayIonFormulaQuestion(const QString &ionFormula)
 {
-    questionCanvas_->setBackdrop(drawIonFormula(ionFormula, questionCanvas_, questionField_,
-                                                blacksmith::QuestionFormulaFrame));
+    questionCanvas_->showFormula(ionFormula);
 }
 
 void C7Window::displayIonFormulaExplanation(const QString &ionFormula)
 {
-    explanationCanvas_->setBackdrop(drawIonFormula(ionFormula, explanationCanvas_,
-                                                   explanationLabel(),
-                                                   blacksmith::ExplanationFormulaFrame));
+    explanationCanvas_->showFormula(ionFormula);
 }
 
 void C7Window::renderChallenge()
@@ -138,14 +103,14 @@ void C7Window::renderChallenge()
     if (b.questionFormula() != shownQuestionFormula_) {
         shownQuestionFormula_ = b.questionFormula();
         if (shownQuestionFormula_.isEmpty())
-            questionCanvas_->clearBackdrop();
+            questionCanvas_->clearFormula();
         else
             displayIonFormulaQuestion(shownQuestionFormula_);
     }
     if (b.explanationFormula() != shownExplanationFormula_) {
         shownExplanationFormula_ = b.explanationFormula();
         if (shownExplanationFormula_.isEmpty())
-            explanationCanvas_->clearBackdrop();
+            explanationCanvas_->clearFormula();
         else
             displayIonFormulaExplanation(shownExplanationFormula_);
     }
@@ -167,9 +132,5 @@ void C7Window::renderChallenge()
 
 C7Window *c7Window()
 {
-    if (auto *open = qobject_cast<C7Window *>(QuizWindow::openWindow(7)))
-        return open;
-    auto *window = new C7Window;
-    window->show();
-    return window;
+    return QuizWindow::openOrMake<C7Window>(7);
 }

@@ -3,14 +3,14 @@
 #include "quiz/gui/QuizWindow.h"
 
 class BlacksmithChallenge;
-class IonFormulaCanvas;
+class FormulaCanvas;
 class QComboBox;
 class QLabel;
 
 // The Blacksmith's challenge window: an ion's formula and charge drawn on a
-// canvas and its name asked, or its name shown and its formula typed (digits
-// turn into subscript digits as they are typed) with its charge picked from
-// a pop-up menu. A lost formula question shows the formula drawn in red.
+// canvas and its name asked, or its name shown and its formula typed in a
+// SubscriptEditField (digits turn into subscript digits as they are typed)
+// with its charge picked from a pop-up menu. A lost formula question shows the formula drawn in red.
 // Everything else is the common quiz window.
 class C7Window : public QuizWindow
 {
@@ -25,8 +25,8 @@ public:
     QLabel *questionField() const { return questionField_; }
     QLabel *questionHeaderField() const { return questionHeaderField_; }
     QLabel *explanationText() const { return explanationLabel(); }
-    IonFormulaCanvas *explanationCanvas() const { return explanationCanvas_; }
-    IonFormulaCanvas *questionCanvas() const { return questionCanvas_; }
+    FormulaCanvas *explanationCanvas() const { return explanationCanvas_; }
+    FormulaCanvas *questionCanvas() const { return questionCanvas_; }
     QComboBox *ionChargePopup() const { return ionChargePopup_; }
     QPushButton *PushButton1() const { return answerButton(); }
 
@@ -34,9 +34,6 @@ protected:
     void renderChallenge() override;
 
 private:
-    // Every ASCII digit of the entry becomes its subscript digit, the caret
-    // staying at the same character index.
-    void responseField_TextChange();
     // Draws an ion formula text ("SO4/2-") in black on the question canvas.
     void displayIonFormulaQuestion(const QString &ionFormula);
     // Draws an ion formula text in red on the explanation canvas.
@@ -45,9 +42,9 @@ private:
     BlacksmithChallenge *blacksmith_ = nullptr;
     QLabel *questionField_ = nullptr;
     QLabel *questionHeaderField_ = nullptr;
-    IonFormulaCanvas *explanationCanvas_ = nullptr;
+    FormulaCanvas *explanationCanvas_ = nullptr;
     QComboBox *ionChargePopup_ = nullptr;
-    IonFormulaCanvas *questionCanvas_ = nullptr;
+    FormulaCanvas *questionCanvas_ = nullptr;
     // The ion formula texts the two canvases show now.
     QString shownQuestionFormula_;
     QString shownExplanationFormula_;

@@ -1,7 +1,7 @@
 #include "challenges/scribe/gui/C1Window.h"
 
 #include "challenges/scribe/ScribeChallenge.h"
-#include "ui/start/gui/SelectEditField.h"
+#include "ui/widgets/gui/SelectEditField.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -55,9 +55,5 @@ void C1Window::renderChallenge()
 
 C1Window *c1Window()
 {
-    if (auto *open = qobject_cast<C1Window *>(QuizWindow::openWindow(1)))
-        return open;
-    auto *window = new C1Window;
-    window->show();
-    return window;
+    return QuizWindow::openOrMake<C1Window>(1);
 }

@@ -3,7 +3,7 @@
 #include "app/gui/Pictures.h"
 #include "app/gui/Windows.h"
 #include "ui/reference/AboutTexts.h"
-#include "ui/start/gui/PictureControls.h"
+#include "ui/widgets/gui/PictureControls.h"
 
 #include <QGuiApplication>
 #include <QLabel>

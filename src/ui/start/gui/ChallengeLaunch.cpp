@@ -1,10 +1,9 @@
 #include "ui/start/gui/ChallengeLaunch.h"
 
 #include "app/gui/Windows.h"
-#include "challenges/blacksmith/gui/C7Window.h"
-#include "challenges/scribe/gui/C1Window.h"
 #include "data/Globals.h"
 #include "quiz/gui/BackdropWindow.h"
+#include "quiz/gui/ChallengeWindows.h"
 #include "quiz/gui/QuizWindow.h"
 #include "ui/start/gui/StartWindow.h"
 
@@ -41,65 +40,29 @@ void closeNamingWindows()
     }
 }
 
-// Starts a challenge: the backdrop first when the interface is blocked,
-// then the challenge window (made now, so its quiz begins) in front of it
-// with its menu bar hidden while blocked; the start window steps aside, and
-// the new quiz's score is not yet recorded.
-void launch(QuizWindow *(*challengeWindow)())
+} // namespace
+
+void startChallenge(int challengeNumber)
 {
+    if (!warnNoName())
+        return;
+    if (!hasChallengeWindow(challengeNumber))
+        return;
+    // The backdrop goes first when the interface is blocked; the challenge
+    // window (made now, so its quiz begins) comes in front of it with its
+    // menu bar hidden while blocked; the start window steps aside, and the
+    // new quiz's score is not yet recorded.
     QuizWindow *window = nullptr;
     if (Globals::prefBlockInterface) {
         Windows::show(backdropWindow());
-        window = challengeWindow();
+        window = challengeWindow(challengeNumber);
         window->setMenuBarVisible(false);
     } else {
-        window = challengeWindow();
+        window = challengeWindow(challengeNumber);
         window->setMenuBarVisible(true);
     }
     Windows::show(window);
     closeNamingWindows();
     startWindow()->hide();
     Globals::storedScore = false;
-}
-
-} // namespace
-
-void startScribe()
-{
-    if (!warnNoName())
-        return;
-    launch([]() -> QuizWindow * { return c1Window(); });
-}
-
-void startBlackSmith()
-{
-    if (!warnNoName())
-        return;
-    launch([]() -> QuizWindow * { return c7Window(); });
-}
-
-// The other challenges' windows come later; until then their starts ask
-// their question and go no further.
-void startApprentice()
-{
-    if (!warnNoName())
-        return;
-}
-
-void startApothecary()
-{
-    if (!warnNoName())
-        return;
-}
-
-void startJourneyman()
-{
-    if (!warnNoName())
-        return;
-}
-
-void startOrvantor()
-{
-    if (!warnNoName())
-        return;
 }

@@ -1,15 +1,17 @@
 #include "ui/start/gui/StartWindow.h"
 
 #include "app/ScoreFile.h"
-#include "app/gui/Application.h"
+#include "app/gui/PeriodicTableLaunch.h"
 #include "app/gui/Pictures.h"
 #include "app/gui/Windows.h"
 #include "data/Globals.h"
+#include "quiz/ChallengeCatalogue.h"
 #include "ui/reference/gui/AboutDialog.h"
+#include "ui/start/NameEntry.h"
 #include "ui/start/gui/ChallengeLaunch.h"
-#include "ui/start/gui/PictureControls.h"
-#include "ui/start/gui/SelectEditField.h"
-#include "ui/start/gui/ShadedListbox.h"
+#include "ui/widgets/gui/PictureControls.h"
+#include "ui/widgets/gui/SelectEditField.h"
+#include "ui/widgets/gui/ShadedListbox.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -21,6 +23,8 @@
 #include <QProgressBar>
 #include <QSignalBlocker>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace {
 
@@ -37,32 +41,6 @@ bool &activationsHeld()
 }
 
 const QString SelectChallengeText = QStringLiteral("Select a challenge:");
-
-struct ChallengeInfo
-{
-    const char *hoverText;
-    const QPixmap *(*highlight)();
-    const QPixmap *(*label)();
-    int hoverNumber;
-    void (*starter)();
-    const char *menuItem;
-};
-
-// In the order of StartWindow::Challenge.
-const ChallengeInfo Challenges[] = {
-    {"Scribe's Challenge: Element Symbols and Names", Pictures::ScribeHilite,
-     Pictures::ScribeLabel, 1, startScribe, "QuizScribesChallenge"},
-    {"Blacksmith's Challenge: Ion Symbols and Names", Pictures::smithyhighlight,
-     Pictures::smithylabel, 7, startBlackSmith, "QuizBlacksmithsChallenge"},
-    {"Apprentice's Challenge: Formula Naming", Pictures::ApprenticeHilite,
-     Pictures::ApprenticeLabel, 2, startApprentice, "QuizApprenticesChallenge"},
-    {"Apothecary's Challenge: Balancing Equations", Pictures::ApothecaryHilite,
-     Pictures::ApothecaryLabel, 4, startApothecary, "QuizApothecarysChallenge"},
-    {"Journeyman's Challenge: Electron Configurations", Pictures::JourneymanHilite,
-     Pictures::JourneymanLabel, 3, startJourneyman, "QuizJourneymansChallenge"},
-    {"Orvantor's Challenge: Quorvelantrixa Quiz", Pictures::OrvantorHilite,
-     Pictures::OrvantorLabel, 5, startOrvantor, "QuizOrvantorsChallenge"},
-};
 
 QFont pixelFont(const QFont &base, int pixels)
 {
@@ -114,14 +92,18 @@ StartWindow::StartWindow()
     challengeSelectField_ =
         makeLabel(content, SelectChallengeText, QRect(16, 45, 582, 20), 14, Qt::AlignLeft);
 
-    for (int c = 0; c < ChallengeCount; ++c) {
+    // One button a challenge, in the catalogue's order, 126 pixels apart.
+    const QList<quiz::ChallengeRow> &rows = quiz::challenges();
+    for (int c = 0; c < rows.size(); ++c) {
         auto *button = new BevelButton(content);
+        button->setObjectName(rows[c].startButton);
         button->setGeometry(14 + 126 * c, 70, 118, 101);
-        button->setPicture(Challenges[c].label());
+        button->setPicture(Pictures::byName(rows[c].labelPicture));
+        const int number = rows[c].number;
         connect(button, &BevelButton::mouseEntered, this, [this, c] { challengeMouseEnter(c); });
         connect(button, &BevelButton::mouseExited, this, [this, c] { challengeMouseExit(c); });
-        connect(button, &QAbstractButton::clicked, this, [this, c] { challengeAction(c); });
-        buttons_[c] = button;
+        connect(button, &QAbstractButton::clicked, this, [number] { startChallenge(number); });
+        buttons_.append(button);
     }
 
     topScoreStatic_ = makeLabel(content, RecentHighScores::EveryoneHeading, QRect(16, 189, 450, 20),
@@ -173,12 +155,11 @@ StartWindow::StartWindow()
 
 void StartWindow::nameEntryField_TextChange()
 {
-    const QString &separator = Globals::specialChar;
     QString text = nameEntryField_->text();
-    if (!separator.isEmpty() && text.contains(separator)) {
+    if (NameEntry::dropsAny(text)) {
         const int at = nameEntryField_->hasSelectedText() ? nameEntryField_->selectionStart()
                                                           : nameEntryField_->cursorPosition();
-        text.remove(separator);
+        text = NameEntry::kept(text);
         {
             const QSignalBlocker blocker(nameEntryField_);
             nameEntryField_->setText(text);
@@ -192,41 +173,48 @@ void StartWindow::nameEntryField_TextChange()
     }
 }
 
-void StartWindow::challengeMouseEnter(int challenge)
+BevelButton *StartWindow::challengeButton(int challengeNumber) const
 {
-    const ChallengeInfo &info = Challenges[challenge];
-    challengeSelectField_->setText(QString::fromUtf8(info.hoverText));
-    buttons_[challenge]->setPicture(info.highlight());
-    cleanUpOtherIcons(info.hoverNumber);
+    const QList<quiz::ChallengeRow> &rows = quiz::challenges();
+    for (int c = 0; c < rows.size() && c < buttons_.size(); ++c) {
+        if (rows[c].number == challengeNumber)
+            return buttons_[c];
+    }
+    return nullptr;
 }
 
-void StartWindow::challengeMouseExit(int challenge)
+void StartWindow::challengeMouseEnter(int position)
+{
+    const quiz::ChallengeRow &row = quiz::challenges().at(position);
+    challengeSelectField_->setText(row.hoverText);
+    buttons_[position]->setPicture(Pictures::byName(row.hilitePicture));
+    cleanUpOtherIcons(row.buttonIndex);
+}
+
+void StartWindow::challengeMouseExit(int position)
 {
     challengeSelectField_->setText(SelectChallengeText);
-    buttons_[challenge]->setPicture(Challenges[challenge].label());
-}
-
-void StartWindow::challengeAction(int challenge)
-{
-    Challenges[challenge].starter();
+    buttons_[position]->setPicture(Pictures::byName(quiz::challenges().at(position).labelPicture));
 }
 
 void StartWindow::cleanUpOtherIcons(int hoverNumber)
 {
-    // The buttons in the order 1 Scribe, 2 Apprentice, 3 Journeyman,
-    // 4 Apothecary, 5 Orvantor, 7 Blacksmith.
-    static const Challenge order[] = {Scribe, Apprentice, Journeyman, Apothecary, Orvantor, Blacksmith};
-    bool known = false;
-    for (Challenge c : order)
-        known = known || Challenges[c].hoverNumber == hoverNumber;
-    if (!known)
+    if (!quiz::challengeByButtonIndex(hoverNumber))
         return;
-    for (Challenge c : order) {
-        if (Challenges[c].hoverNumber == hoverNumber)
+    // Every button but the entered one, in the order of the buttons' own
+    // numbers.
+    QList<const quiz::ChallengeRow *> rows;
+    for (const quiz::ChallengeRow &row : quiz::challenges())
+        rows.append(&row);
+    std::sort(rows.begin(), rows.end(),
+              [](const auto *a, const auto *b) { return a->buttonIndex < b->buttonIndex; });
+    for (const quiz::ChallengeRow *row : rows) {
+        if (row->buttonIndex == hoverNumber)
             continue;
-        const QPixmap *label = Challenges[c].label();
-        if (buttons_[c]->picture() != label)
-            buttons_[c]->setPicture(label);
+        BevelButton *button = challengeButton(row->number);
+        const QPixmap *label = Pictures::byName(row->labelPicture);
+        if (button->picture() != label)
+            button->setPicture(label);
     }
 }
 
@@ -342,22 +330,33 @@ void StartWindow::closeEvent(QCloseEvent *event)
 
 void StartWindow::enableMenuItems()
 {
-    for (const ChallengeInfo &info : Challenges)
-        Menu::enable(QString::fromLatin1(info.menuItem));
+    for (const quiz::ChallengeRow &row : quiz::challenges())
+        Menu::enable(row.menuItem);
 }
 
 bool StartWindow::menuAction(const QString &itemName)
 {
-    for (const ChallengeInfo &info : Challenges) {
-        if (itemName == QLatin1String(info.menuItem)) {
-            info.starter();
-            return true;
-        }
-    }
-    return false;
+    const quiz::ChallengeRow *row = quiz::challengeByMenuItem(itemName);
+    if (!row)
+        return false;
+    startChallenge(row->number);
+    return true;
 }
 
 StartWindow *startWindow()
 {
     return Windows::instance(instanceSlot());
 }
+
+namespace orvantor {
+
+void maskIcon()
+{
+    const QPixmap *logo = Pictures::vantorelLogo();
+    const QPixmap *mask = Pictures::vantorelLogoMask();
+    if (!logo || !mask)
+        return;
+    startWindow()->aboutButtonCanvas()->setBackdrop(Pictures::masked(logo, mask));
+}
+
+} // namespace orvantor

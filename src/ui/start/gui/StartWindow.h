@@ -27,12 +27,14 @@ public:
     SelectEditField *nameEntryField() const { return nameEntryField_; }
     Canvas *aboutButtonCanvas() const { return aboutButtonCanvas_; }
     QLabel *challengeSelectField() const { return challengeSelectField_; }
-    BevelButton *BevelScribe() const { return buttons_[Scribe]; }
-    BevelButton *BevelBlacksmith() const { return buttons_[Blacksmith]; }
-    BevelButton *BevelApprentice() const { return buttons_[Apprentice]; }
-    BevelButton *BevelApothecary() const { return buttons_[Apothecary]; }
-    BevelButton *BevelJourneyman() const { return buttons_[Journeyman]; }
-    BevelButton *BevelOrvantor() const { return buttons_[Orvantor]; }
+    BevelButton *BevelScribe() const { return challengeButton(1); }
+    BevelButton *BevelBlacksmith() const { return challengeButton(7); }
+    BevelButton *BevelApprentice() const { return challengeButton(2); }
+    BevelButton *BevelApothecary() const { return challengeButton(6); }
+    BevelButton *BevelJourneyman() const { return challengeButton(5); }
+    BevelButton *BevelOrvantor() const { return challengeButton(3); }
+    // The button of a challenge number; nullptr for any other number.
+    BevelButton *challengeButton(int challengeNumber) const;
     QLabel *topScoreStatic() const { return topScoreStatic_; }
     QProgressBar *ProgressBar1() const { return progressBar1_; }
     QLabel *refStaticText() const { return refStaticText_; }
@@ -75,19 +77,17 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    enum Challenge { Scribe, Blacksmith, Apprentice, Apothecary, Journeyman, Orvantor, ChallengeCount };
-
+    // The buttons are in the catalogue's order; these take a position in it.
     void nameEntryField_TextChange();
-    void challengeMouseEnter(int challenge);
-    void challengeMouseExit(int challenge);
-    void challengeAction(int challenge);
+    void challengeMouseEnter(int position);
+    void challengeMouseExit(int position);
     void activationRequested();
 
     QLabel *typeNameStatic_ = nullptr;
     SelectEditField *nameEntryField_ = nullptr;
     Canvas *aboutButtonCanvas_ = nullptr;
     QLabel *challengeSelectField_ = nullptr;
-    BevelButton *buttons_[ChallengeCount] = {};
+    QList<BevelButton *> buttons_;
     QLabel *topScoreStatic_ = nullptr;
     QProgressBar *progressBar1_ = nullptr;
     QLabel *refStaticText_ = nullptr;
@@ -103,3 +103,9 @@ private:
 
 // The start window's single instance, created (and shown) at the first call.
 StartWindow *startWindow();
+
+namespace orvantor {
+// Puts the maker's masked logo on the start window's logo canvas; nothing
+// when either picture cannot be loaded.
+void maskIcon();
+} // namespace orvantor

@@ -3,15 +3,16 @@
 #include "TestSupport.h"
 #include "app/ScoreFile.h"
 #include "challenges/blacksmith/BlacksmithChallenge.h"
-#include "challenges/blacksmith/IonFormulaLayout.h"
+#include "challenges/blacksmith/FormulaCanvases.h"
 #include "challenges/blacksmith/gui/C7Window.h"
-#include "challenges/blacksmith/gui/IonFormulaCanvas.h"
 #include "quiz/ScoreRecorder.h"
 #include "quiz/ScoreRecorderDefault.h"
 #include "quiz/gui/BackdropWindow.h"
 #include "quiz/gui/ChallengeWindows.h"
 #include "quiz/gui/CorrectWindow.h"
 #include "quiz/gui/QuizResultsWindow.h"
+#include "ui/formula/FormulaStyles.h"
+#include "ui/formula/gui/FormulaCanvas.h"
 #include "ui/start/gui/ChallengeLaunch.h"
 #include "ui/start/gui/StartWindow.h"
 
@@ -208,7 +209,7 @@ private slots:
         StartWindow *start = startWindow();
         start->show();
 
-        startBlackSmith();
+        startChallenge(7);
         auto *window = qobject_cast<C7Window *>(QuizWindow::openWindow(7));
         QVERIFY(window);
         QVERIFY(window->isVisible());
@@ -478,9 +479,9 @@ private slots:
         QVERIFY(picture.hasAlphaChannel());
         QCOMPARE(qAlpha(picture.pixel(0, 0)), 0);
         QVERIFY(inkedIn(picture, Qt::black));
-        const blacksmith::IonFormulaLayout layout = blacksmith::layoutIonFormula(
+        const formula::FormulaLayout layout = formula::layoutFormula(
             QStringLiteral("Hg2/2+"), blacksmith::QuestionFormulaFrame,
-            ionFormulaTextWidth(window->questionField()->font()));
+            formula::styles::BlacksmithQuestion, formulaTextWidth(window->questionField()->font()));
         QCOMPARE(layout.characters.size(), 8);
         auto middleOf = [&](int i) {
             const int x0 = layout.characters[i].x;
@@ -544,9 +545,10 @@ private slots:
         QCOMPARE(drawn.size(), QSize(203, 50));
         QVERIFY(inkedIn(drawn, QColor(255, 0, 0)));
         // NH4/1+ at 16: the 4 lowered to baseline 40, the charge raised to 22.
-        const blacksmith::IonFormulaLayout layout = blacksmith::layoutIonFormula(
+        const formula::FormulaLayout layout = formula::layoutFormula(
             QStringLiteral("NH4/1+"), blacksmith::ExplanationFormulaFrame,
-            ionFormulaTextWidth(window->explanationText()->font()));
+            formula::styles::BlacksmithExplanation,
+            formulaTextWidth(window->explanationText()->font()));
         const auto digit = inkRows(drawn, layout.characters[2].x + 2, layout.characters[3].x - 2);
         QVERIFY2(qAbs(digit.second - 39) <= 1, qPrintable(QString::number(digit.second)));
         const auto letter = inkRows(drawn, layout.characters[0].x + 3, layout.characters[1].x - 3);

@@ -3,10 +3,10 @@
 #include "TestSupport.h"
 #include "app/Preferences.h"
 #include "app/ScoreFile.h"
-#include "app/gui/Application.h"
 #include "app/gui/Menu.h"
 #include "app/gui/Pictures.h"
 #include "app/gui/Windows.h"
+#include "app/shell/gui/Application.h"
 #include "challenges/scribe/ScribeChallenge.h"
 #include "challenges/scribe/gui/C1Window.h"
 #include "data/British.h"
@@ -15,9 +15,9 @@
 #include "quiz/gui/BackdropWindow.h"
 #include "quiz/gui/CorrectWindow.h"
 #include "quiz/gui/QuizResultsWindow.h"
-#include "ui/start/gui/PictureControls.h"
-#include "ui/start/gui/SelectEditField.h"
 #include "ui/start/gui/StartWindow.h"
+#include "ui/widgets/gui/PictureControls.h"
+#include "ui/widgets/gui/SelectEditField.h"
 
 #include <QLabel>
 #include <QMenuBar>

@@ -2,7 +2,7 @@
 #include "app/gui/Pictures.h"
 #include "ui/reference/AboutTexts.h"
 #include "ui/reference/gui/AboutDialog.h"
-#include "ui/start/gui/PictureControls.h"
+#include "ui/widgets/gui/PictureControls.h"
 
 #include <QImage>
 #include <QLabel>

@@ -3,18 +3,21 @@
 #include "TestSupport.h"
 #include "app/Preferences.h"
 #include "app/ScoreFile.h"
-#include "app/gui/Application.h"
 #include "app/gui/Menu.h"
 #include "app/gui/Pictures.h"
+#include "app/shell/gui/Application.h"
 #include "data/Globals.h"
+#include "quiz/gui/BackdropWindow.h"
+#include "quiz/gui/QuizWindow.h"
 #include "ui/reference/gui/AboutDialog.h"
 #include "ui/start/gui/ChallengeLaunch.h"
-#include "ui/start/gui/PictureControls.h"
-#include "ui/start/gui/SelectEditField.h"
-#include "ui/start/gui/ShadedListbox.h"
 #include "ui/start/gui/StartWindow.h"
+#include "ui/widgets/gui/PictureControls.h"
+#include "ui/widgets/gui/SelectEditField.h"
+#include "ui/widgets/gui/ShadedListbox.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
@@ -335,6 +338,23 @@ private slots:
         field->clear();
     }
 
+    // A name pasted with line breaks, tabs or other control characters loses
+    // them as it loses the separator, so the name shown is the name recorded.
+    void nameFieldDropsControlCharacters()
+    {
+        SelectEditField *field = startWindow()->nameEntryField();
+        field->clear();
+        field->setFocus();
+        QGuiApplication::clipboard()->setText(QStringLiteral("Mia\r\nHolt\t") + Sep
+                                              + QStringLiteral("\u0007\u007F\u0085!"));
+        field->paste();
+        QCOMPARE(field->text(), QStringLiteral("MiaHolt!"));
+        QCOMPARE(Globals::userName, field->text());
+        QCOMPARE(orvantor::recordName(Globals::userName), field->text());
+        QCOMPARE(field->cursorPosition(), 8);
+        field->clear();
+    }
+
     void typingRebuildsTheList()
     {
         StartWindow *w = startWindow();
@@ -435,6 +455,41 @@ private slots:
         Menu::update();
         QVERIFY(Menu::item("EditSelectAll")->isEnabled());
         w->nameEntryField()->clear();
+    }
+
+    // The challenges whose windows are not built yet ask for a missing name
+    // from their button and their menu item, and go no further.
+    void challengesWithoutAWindowGoNoFurther_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("menuItem");
+        QTest::newRow("Apprentice") << 2 << "QuizApprenticesChallenge";
+        QTest::newRow("Orvantor") << 3 << "QuizOrvantorsChallenge";
+        QTest::newRow("Journeyman") << 5 << "QuizJourneymansChallenge";
+        QTest::newRow("Apothecary") << 6 << "QuizApothecarysChallenge";
+    }
+    void challengesWithoutAWindowGoNoFurther()
+    {
+        QFETCH(int, number);
+        QFETCH(QString, menuItem);
+        StartWindow *w = startWindow();
+        activate(w);
+        Globals::prefNameReminder = true;
+        Globals::prefBlockInterface = true;
+        Globals::userName.clear();
+        Globals::storedScore = true;
+        ModalBoxes boxes;
+        boxes.click = QStringLiteral("Yes");
+        QTest::mouseClick(w->challengeButton(number), Qt::LeftButton);
+        activate(w);
+        QVERIFY(Menu::dispatch(menuItem));
+        QCOMPARE(boxes.texts.size(), 2);
+        QVERIFY(!QuizWindow::openWindow(number));
+        QVERIFY(!openBackdropWindow());
+        QVERIFY(w->isVisible());
+        QVERIFY(Globals::storedScore);
+        Globals::prefNameReminder = false;
+        Globals::storedScore = false;
     }
 
     void nameReminder_data()

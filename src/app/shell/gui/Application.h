@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QUrl>
 
 #include <functional>
 
@@ -47,13 +48,16 @@ public:
     bool HelpVisitVantorelWebsite_Action();
     bool HelpCheckForUpdates_Action();
 
-    // Where the keyboard state and the network interfaces come from (the
+    // Where the keyboard state (for About) and the network interfaces come from, and
+    // what hands a page to the web browser, false when it cannot (the
     // system's by default; tests put their own).
     std::function<Qt::KeyboardModifiers()> keyboardModifiers;
     std::function<QList<connectivity::Interface>()> networkInterfaces;
+    std::function<bool(const QUrl &)> openUrl;
 
 private:
-    bool openPage(const QString &address, const QString &noConnectionText);
+    bool openPage(const QString &address, const QString &noConnectionText,
+                  const QString &noBrowserText);
 
     QHash<QString, bool (Application::*)()> handlers_;
 };
@@ -61,13 +65,6 @@ private:
 // The application object, made at the first call (start-up), the same from
 // then on; it is the menu's application client.
 Application &App();
-
-// Puts the maker's masked logo on the start window's logo canvas.
-void maskIcon();
-
-// Finds and launches Quorvelantrixa (see companion::launchPeriodicTable),
-// asking with a file dialog where it is when needed.
-void launchPeriodicTable();
 
 // Shows every Messages::show text in a modal message box.
 void installMessageBoxes();

@@ -1,4 +1,4 @@
-#include "ui/start/gui/ShadedListbox.h"
+#include "ui/widgets/gui/ShadedListbox.h"
 
 #include <QHeaderView>
 #include <QPainter>

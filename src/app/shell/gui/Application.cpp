@@ -1,23 +1,17 @@
-#include "app/gui/Application.h"
+#include "app/shell/gui/Application.h"
 
-#include "app/CompanionLauncher.h"
 #include "app/Messages.h"
-#include "app/Preferences.h"
-#include "app/gui/Pictures.h"
+#include "app/gui/PeriodicTableLaunch.h"
 #include "app/gui/Windows.h"
 #include "data/Globals.h"
 #include "ui/reference/AboutTexts.h"
 #include "ui/reference/gui/AboutDialog.h"
 #include "ui/reference/gui/HelpWindow.h"
-#include "ui/start/gui/PictureControls.h"
-#include "ui/start/gui/StartWindow.h"
 
 #include <QApplication>
 #include <QDesktopServices>
-#include <QFileDialog>
 #include <QLabel>
 #include <QMessageBox>
-#include <QNetworkInterface>
 #include <QUrl>
 
 namespace orvantor {
@@ -30,28 +24,13 @@ const char *const ApplicationItems[] = {
     "HelpVisitVantorelWebsite",     "HelpCheckForUpdates",
 };
 
-QList<connectivity::Interface> systemInterfaces()
-{
-    QList<connectivity::Interface> result;
-    const QList<QNetworkInterface> all = QNetworkInterface::allInterfaces();
-    for (const QNetworkInterface &n : all) {
-        connectivity::Interface i;
-        const auto flags = n.flags();
-        i.up = flags.testFlag(QNetworkInterface::IsUp);
-        i.running = flags.testFlag(QNetworkInterface::IsRunning);
-        i.loopback = flags.testFlag(QNetworkInterface::IsLoopBack);
-        i.addressCount = int(n.addressEntries().size());
-        result.append(i);
-    }
-    return result;
-}
-
 } // namespace
 
 Application::Application() : QObject(qApp)
 {
     keyboardModifiers = [] { return QGuiApplication::queryKeyboardModifiers(); };
-    networkInterfaces = systemInterfaces;
+    networkInterfaces = platform::networkInterfaces;
+    openUrl = [](const QUrl &url) { return QDesktopServices::openUrl(url); };
 }
 
 void Application::addMenuHandlers()
@@ -134,20 +113,23 @@ bool Application::HelpOrvantorsChallengeHelp_Action()
 
 bool Application::HelpVisitVantorelWebsite_Action()
 {
-    return openPage(connectivity::HomePage, connectivity::NoConnectionWebsite);
+    return openPage(connectivity::HomePage, connectivity::NoConnectionWebsite,
+                    connectivity::NoBrowserWebsite);
 }
 
 bool Application::HelpCheckForUpdates_Action()
 {
-    return openPage(connectivity::DownloadsPage, connectivity::NoConnectionUpdates);
+    return openPage(connectivity::DownloadsPage, connectivity::NoConnectionUpdates,
+                    connectivity::NoBrowserUpdates);
 }
 
-bool Application::openPage(const QString &address, const QString &noConnectionText)
+bool Application::openPage(const QString &address, const QString &noConnectionText,
+                           const QString &noBrowserText)
 {
     if (!connectivity::hasNetworkAddress(networkInterfaces()))
         Messages::show(noConnectionText);
-    else
-        QDesktopServices::openUrl(QUrl(address));
+    else if (!openUrl(QUrl(address)))
+        Messages::show(noBrowserText);
     return false;
 }
 
@@ -159,32 +141,6 @@ Application &App()
         Menu::setApplicationClient(app.data());
     }
     return *app;
-}
-
-void maskIcon()
-{
-    const QPixmap *logo = Pictures::vantorelLogo();
-    const QPixmap *mask = Pictures::vantorelLogoMask();
-    if (!logo || !mask)
-        return;
-    startWindow()->aboutButtonCanvas()->setBackdrop(Pictures::masked(logo, mask));
-}
-
-void launchPeriodicTable()
-{
-    companion::Environment env;
-    env.alternateKeyDown = [] { return bool(App().keyboardModifiers() & Qt::AltModifier); };
-    env.chooseFile = []() -> std::optional<QString> {
-        const QString chosen = QFileDialog::getOpenFileName(
-            QApplication::activeWindow(), QString(), QString(),
-            companion::FileTypeName + QStringLiteral(" (*)"), nullptr,
-            QFileDialog::DontResolveSymlinks);
-        if (chosen.isEmpty())
-            return std::nullopt;
-        return chosen;
-    };
-    env.savePreferences = [] { savePreferences(); };
-    companion::launchPeriodicTable(env);
 }
 
 void installMessageBoxes()

@@ -1,4 +1,4 @@
-#include "ui/start/gui/PictureControls.h"
+#include "ui/widgets/gui/PictureControls.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "ui/start/gui/SelectEditField.h"
+#include "ui/widgets/gui/SelectEditField.h"
 
 SelectEditField::SelectEditField(QWidget *parent) : QLineEdit(parent) {}
 

@@ -1,7 +1,7 @@
 #include "app/Preferences.h"
 #include "app/VantorelBasics.h"
-#include "app/gui/Application.h"
 #include "app/gui/Windows.h"
+#include "app/shell/gui/Application.h"
 #include "challenges/blacksmith/IonLookup.h"
 #include "data/British.h"
 #include "data/DataLoader.h"
