@@ -2,7 +2,7 @@
 
 #include "challenges/apprentice/ApprenticeRules.h"
 #include "challenges/apprentice/CompoundDraw.h"
-#include "challenges/blacksmith/IonFormulaLayout.h"
+#include "ui/formula/FormulaLayout.h"
 #include "quiz/QuizChallenge.h"
 
 #include <QString>
@@ -55,8 +55,8 @@ public:
     // The formula drawn on the explanation canvas in explanationInk while a
     // lost formula question shows its answer; empty otherwise.
     QString explanationFormula() const { return explanationFormula_; }
-    static constexpr blacksmith::Ink questionInk = blacksmith::Ink::Black;
-    static constexpr blacksmith::Ink explanationInk = blacksmith::Ink::Red;
+    static constexpr formula::Ink questionInk = formula::Ink::Black;
+    static constexpr formula::Ink explanationInk = formula::Ink::Red;
 
     // The rows of the two word lists, sorted; filled when the quiz starts.
     const QStringList &partListA() const { return words_.partListA; }

@@ -223,7 +223,10 @@ private slots:
 
         QCOMPARE(engine.phase(), Phase::Ended);
         QCOMPARE(results.count(), 1);
-        QCOMPARE(results.first().first().toInt(), 2);
+        const auto outcome = results.first().first().value<quiz::QuizOutcome>();
+        QCOMPARE(outcome.challengeNumber, 2);
+        QCOMPARE(outcome.score, 2);
+        QCOMPARE(outcome.questions, 3);
         QCOMPARE(Globals::scoreC2, 2);
         QCOMPARE(engine.numberOfQuestions(), 3);
         QCOMPARE(challenge.previousQuestions(),
