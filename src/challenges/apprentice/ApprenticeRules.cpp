@@ -1,7 +1,7 @@
 #include "challenges/apprentice/ApprenticeRules.h"
 
-#include "challenges/apprentice/IonicCompound.h"
 #include "data/Globals.h"
+#include "ui/formula/IonicFormula.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -128,14 +128,17 @@ Compound acidCompound(int row, int acidNames)
     return c;
 }
 
-Compound ionicCompound(int posRow, int negRow)
+std::optional<Compound> ionicCompound(int posRow, int negRow)
 {
-    const IonicCompound ionic = buildIonicCompound(posRow, negRow);
+    const std::optional<formula::IonicCompound> ionic = formula::buildIonicCompound(
+        formula::ionAt(Globals::ePosIons, posRow), formula::ionAt(Globals::eNegIons, negRow));
+    if (!ionic)
+        return std::nullopt;
     Compound c;
     c.kind = Kind::Ionic;
-    c.formula = ionic.formula;
-    c.name = ionic.name;
-    c.altName = ionic.altName;
+    c.formula = ionic->formula;
+    c.name = ionic->name;
+    c.altName = ionic->alternateName;
     return c;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 // The Apprentice's rules that need no quiz state: the preferences a quiz
 // runs with, the kinds of compound and how each is built from its table,
@@ -61,8 +62,9 @@ Kind kindOfDraw(int draw, const Settings &settings);
 Compound covalentCompound(Kind kind, int row);
 // The acid of a row of Globals::eAcids, named as acidNames says.
 Compound acidCompound(int row, int acidNames);
-// The ionic compound of two ion rows.
-Compound ionicCompound(int posRow, int negRow);
+// The ionic compound of a row of Globals::ePosIons and one of
+// Globals::eNegIons; none when their charges do not balance.
+std::optional<Compound> ionicCompound(int posRow, int negRow);
 
 // The second accepted way of writing four covalent formulas ("CH2CH2" gives
 // "C2H4"); any other formula comes back as it is.

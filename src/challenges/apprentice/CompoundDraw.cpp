@@ -20,10 +20,15 @@ void CompoundDraw::start(const Settings &settings, const TableCounts &counts)
     previousQuestions_ = QStringList{historySentinel()};
 
     pool_.clear();
-    if (isAvailable(Kind::Ionic)) {
-        for (int p = 0; p < counts_.totalPosIons; ++p) {
-            for (int n = 0; n < counts_.totalNegIons; ++n)
-                pool_.insert(ionicCompound(p, n).formula.toCaseFolded());
+    // Ion pairs whose charges do not balance are never asked; without a
+    // single pair that balances there are no ionic compounds to draw.
+    ionicPairs_ = false;
+    for (int p = 0; p < counts_.totalPosIons; ++p) {
+        for (int n = 0; n < counts_.totalNegIons; ++n) {
+            if (const std::optional<Compound> ionic = ionicCompound(p, n)) {
+                pool_.insert(ionic->formula.toCaseFolded());
+                ionicPairs_ = true;
+            }
         }
     }
     for (Kind kind : {Kind::BasicCovalent, Kind::DifficultCovalent}) {
@@ -44,7 +49,7 @@ bool CompoundDraw::isAvailable(Kind kind) const
 {
     switch (kind) {
     case Kind::Ionic:
-        return counts_.totalPosIons > 0 && counts_.totalNegIons > 0;
+        return ionicPairs_;
     case Kind::BasicCovalent:
         return settings_.covalent && counts_.totalCommonCovalent > 0;
     case Kind::DifficultCovalent:
@@ -55,7 +60,7 @@ bool CompoundDraw::isAvailable(Kind kind) const
     return false;
 }
 
-Compound CompoundDraw::build(Kind kind) const
+std::optional<Compound> CompoundDraw::build(Kind kind) const
 {
     switch (kind) {
     case Kind::BasicCovalent:
@@ -101,10 +106,11 @@ std::optional<Compound> CompoundDraw::draw()
         if (!isAvailable(kind))
             continue;
 
-        const Compound compound = build(kind);
-        if (wasAsked(compound.formula))
+        // A pair of ions that does not balance is drawn again, like a repeat.
+        const std::optional<Compound> compound = build(kind);
+        if (!compound || wasAsked(compound->formula))
             continue;
-        previousQuestions_.append(compound.formula);
+        previousQuestions_.append(compound->formula);
         return compound;
     }
 }

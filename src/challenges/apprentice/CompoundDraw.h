@@ -23,7 +23,8 @@ public:
 
     // Starts a quiz's draws with an empty history. A kind is drawn only while
     // its table has rows: a kind switched on over an empty table gives ionic
-    // compounds instead.
+    // compounds instead. Ionic compounds come from the pairs of ions whose
+    // charges balance.
     void start(const Settings &settings, const TableCounts &counts);
 
     // A compound whose formula (compared without regard to letter case) this
@@ -39,13 +40,14 @@ public:
 
 private:
     bool isAvailable(Kind kind) const;
-    Compound build(Kind kind) const;
+    std::optional<Compound> build(Kind kind) const;
     bool wasAsked(const QString &formula) const;
 
     Settings settings_;
     TableCounts counts_;
     QStringList previousQuestions_{historySentinel()};
     QSet<QString> pool_; // case-folded formulas
+    bool ionicPairs_ = false; // some pair of ions balances
 };
 
 } // namespace apprentice

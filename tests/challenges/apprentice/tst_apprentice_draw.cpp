@@ -1,6 +1,6 @@
 #include "ApprenticeTestData.h"
 #include "challenges/apprentice/CompoundDraw.h"
-#include "challenges/apprentice/IonicCompound.h"
+#include "ui/formula/IonicFormula.h"
 
 #include <QSet>
 #include <numeric>
@@ -12,6 +12,15 @@ using namespace ApprenticeTestData;
 Q_DECLARE_METATYPE(apprentice::Kind)
 
 namespace {
+
+formula::IonicCompound ionicOf(int posRow, int negRow)
+{
+    const std::optional<formula::IonicCompound> c = formula::buildIonicCompound(
+        formula::ionAt(Globals::ePosIons, posRow), formula::ionAt(Globals::eNegIons, negRow));
+    if (!c)
+        qFatal("ion rows %d and %d do not balance", posRow, negRow);
+    return *c;
+}
 
 TableCounts builtInCounts(const Settings &settings)
 {
@@ -93,19 +102,20 @@ private slots:
         const int n = rowOf(Globals::eNegIons, negative);
         QVERIFY(p >= 0 && n >= 0);
 
-        const IonicCompound ionic = buildIonicCompound(p, n);
+        const formula::IonicCompound ionic = ionicOf(p, n);
         QCOMPARE(ionic.formula, formula);
         QCOMPARE(ionic.name, name);
-        QCOMPARE(ionic.altName, altName);
-        QCOMPARE(ionic.positiveCount, positiveCount);
-        QCOMPARE(ionic.negativeCount, negativeCount);
+        QCOMPARE(ionic.alternateName, altName);
+        QCOMPARE(ionic.counts.cation, positiveCount);
+        QCOMPARE(ionic.counts.anion, negativeCount);
 
-        const Compound c = ionicCompound(p, n);
-        QCOMPARE(c.kind, Kind::Ionic);
-        QCOMPARE(c.formula, formula);
-        QCOMPARE(c.name, name);
-        QCOMPARE(c.altName, altName);
-        QVERIFY(!c.acid);
+        const std::optional<Compound> c = ionicCompound(p, n);
+        QVERIFY(c);
+        QCOMPARE(c->kind, Kind::Ionic);
+        QCOMPARE(c->formula, formula);
+        QCOMPARE(c->name, name);
+        QCOMPARE(c->altName, altName);
+        QVERIFY(!c->acid);
     }
 
     // Every pair of the built-in ions balances with the lowest counts.
@@ -118,11 +128,11 @@ private slots:
         QSet<QString> formulas;
         for (int p = 0; p < counts.totalPosIons; ++p) {
             for (int n = 0; n < counts.totalNegIons; ++n) {
-                const IonicCompound c = buildIonicCompound(p, n);
+                const formula::IonicCompound c = ionicOf(p, n);
                 const int qA = Globals::ePosIons.at(p, 1).left(1).toInt();
                 const int qB = Globals::eNegIons.at(n, 1).left(1).toInt();
-                QCOMPARE(qA * c.positiveCount, qB * c.negativeCount);
-                QVERIFY(std::gcd(c.positiveCount, c.negativeCount) == 1);
+                QCOMPARE(qA * c.counts.cation, qB * c.counts.anion);
+                QVERIFY(std::gcd(c.counts.cation, c.counts.anion) == 1);
                 formulas.insert(c.formula);
             }
         }
@@ -332,6 +342,55 @@ private slots:
         for (int i = 0; i < 6; i += 2)
             QCOMPARE(QSet<QString>({asked.at(i), asked.at(i + 1)}),
                      QSet<QString>({"NaCl", "Na2O"}));
+    }
+
+    // A pair of ions whose charges do not balance is never asked: the draw
+    // turns it away like a repeat, and ions that never balance leave no
+    // ionic compound to draw.
+    void unbalancedPairIsDrawnAgain()
+    {
+        Setup setup;
+        for (TextTable *t : {&Globals::ePosIons, &Globals::eNegIons})
+            t->clear();
+        auto setIon = [](TextTable &table, int row, const char *name, const char *charge,
+                         const char *formula) {
+            table.set(row, 0, QString::fromLatin1(name));
+            table.set(row, 1, QString::fromLatin1(charge));
+            table.set(row, 2, QString::fromLatin1(formula));
+        };
+        setIon(Globals::ePosIons, 0, "sodium", "1+", "Na");
+        setIon(Globals::ePosIons, 1, "neutral", "0", "Xx");
+        setIon(Globals::eNegIons, 0, "chloride", "1-", "Cl");
+        QVERIFY(!ionicCompound(1, 0));
+
+        const Settings settings = settingsFrom(QString());
+        CompoundDraw draw;
+        draw.start(settings, builtInCounts(settings));
+        QCOMPARE(draw.poolSize(), 1);
+        // The unbalanced pair first, then sodium chloride.
+        ScriptedRandom *random =
+            script({pickOf(IonicDraw, 12), 1.0, 0.0, pickOf(IonicDraw, 12), 0.0, 0.0});
+        const std::optional<Compound> c = draw.draw();
+        QVERIFY(c);
+        QCOMPARE(c->formula, QStringLiteral("NaCl"));
+        QCOMPARE(random->drawsTaken(), 6);
+        QCOMPARE(draw.previousQuestions(), (QStringList{CompoundDraw::historySentinel(), "NaCl"}));
+
+        // Only unbalanced ions, with acids on: every question is an acid.
+        setIon(Globals::ePosIons, 0, "neutral", "0", "Xx");
+        Globals::ePosIons.set(1, 0, QString());
+        const Settings acids = settingsFrom(QStringLiteral("acids"));
+        draw.start(acids, builtInCounts(acids));
+        QCOMPARE(draw.poolSize(), countRecords(Globals::eAcids));
+        script({pickOf(IonicDraw, 12), pickOf(AcidDraw, 12), 0.0});
+        const std::optional<Compound> acid = draw.draw();
+        QVERIFY(acid);
+        QCOMPARE(acid->kind, Kind::Acid);
+
+        // And without acids, nothing to draw.
+        draw.start(settings, builtInCounts(settings));
+        QVERIFY(!draw.canDraw());
+        QVERIFY(!draw.draw());
     }
 
     // No ions and no other kind: nothing to draw, and the draw says so.
