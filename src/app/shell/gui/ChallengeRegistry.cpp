@@ -5,6 +5,7 @@
 // menu item are already in the challenge catalogue (quiz/ChallengeCatalogue).
 
 #include "app/gui/Windows.h"
+#include "challenges/apprentice/gui/C2Window.h"
 #include "challenges/blacksmith/gui/C7Window.h"
 #include "challenges/scribe/gui/C1Window.h"
 #include "quiz/gui/ChallengeWindows.h"
@@ -22,6 +23,7 @@ struct Registration
 const Registration Registrations[] = {
     {1, [] { return static_cast<QuizWindow *>(c1Window()); }},
     {7, [] { return static_cast<QuizWindow *>(c7Window()); }},
+    {2, [] { return static_cast<QuizWindow *>(c2Window()); }},
 };
 
 const Registration *registration(int challengeNumber)

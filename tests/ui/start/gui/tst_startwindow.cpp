@@ -463,7 +463,6 @@ private slots:
     {
         QTest::addColumn<int>("number");
         QTest::addColumn<QString>("menuItem");
-        QTest::newRow("Apprentice") << 2 << "QuizApprenticesChallenge";
         QTest::newRow("Orvantor") << 3 << "QuizOrvantorsChallenge";
         QTest::newRow("Journeyman") << 5 << "QuizJourneymansChallenge";
         QTest::newRow("Apothecary") << 6 << "QuizApothecarysChallenge";
