@@ -89,6 +89,27 @@ inline QList<double> drawsFor(const QString &compound)
     return {};
 }
 
+// The fractions that ask the compound as a name question under c2format 0.
+inline QList<double> nameQuestionOn(const QString &compound)
+{
+    return drawsFor(compound) + QList<double>{pickOf(6, 10)};
+}
+
+// The same for a formula question that shows the compound's first name.
+inline QList<double> formulaQuestionOn(const QString &compound)
+{
+    return drawsFor(compound) + QList<double>{pickOf(5, 10), 0.0};
+}
+
+// The row of a word in a word list.
+inline int rowOfWord(const QStringList &list, const char *word)
+{
+    const int row = int(list.indexOf(QString::fromUtf8(word)));
+    if (row < 0)
+        qFatal("the list lacks %s", word);
+    return row;
+}
+
 // Installs a generator that returns the fractions in turn (and then starts
 // over); returns it so that a test can count the draws taken.
 inline ScriptedRandom *script(const QList<double> &fractions)

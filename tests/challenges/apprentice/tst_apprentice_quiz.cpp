@@ -14,32 +14,12 @@ namespace {
 
 const QString Lead = QStringLiteral("The correct answer was: ");
 
-// The fractions that ask the compound as a name question under c2format 0.
-QList<double> nameQuestionOn(const QString &compound)
-{
-    return drawsFor(compound) + QList<double>{pickOf(6, 10)};
-}
-
-// The same for a formula question that shows the compound's first name.
-QList<double> formulaQuestionOn(const QString &compound)
-{
-    return drawsFor(compound) + QList<double>{pickOf(5, 10), 0.0};
-}
-
 void loseQuestion(QuizEngine &engine)
 {
     while (engine.phase() == Phase::Asking) {
         engine.setEntryText(QStringLiteral("wrong"));
         engine.check();
     }
-}
-
-int rowOfWord(const QStringList &list, const char *word)
-{
-    const int row = int(list.indexOf(QString::fromUtf8(word)));
-    if (row < 0)
-        qFatal("the list lacks %s", word);
-    return row;
 }
 
 } // namespace
