@@ -6,6 +6,7 @@
 #include "ui/reference/gui/AboutDialog.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QColor>
 #include <QImage>
 #include <QFile>
@@ -59,6 +60,17 @@ void typeAnswer(QLineEdit *field, const QString &text)
     field->clear();
     QTest::keyClicks(field, text);
     QTest::keyClick(field, Qt::Key_Return);
+}
+
+void typeOrPasteAt(QLineEdit *field, int caret, const QString &text, bool paste)
+{
+    field->setCursorPosition(caret);
+    if (paste) {
+        QApplication::clipboard()->setText(text);
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    } else {
+        QTest::keyClicks(field, text);
+    }
 }
 
 void activate(QWidget *w)

@@ -31,6 +31,10 @@ void finishAnnouncement();
 // Empties the field, types the text into it and presses Return there.
 void typeAnswer(QLineEdit *field, const QString &text);
 
+// Puts the caret of the field at the index, then types the text there or
+// pastes it from the clipboard.
+void typeOrPasteAt(QLineEdit *field, int caret, const QString &text, bool paste);
+
 // Brings the window to the front (the offscreen platform does not always
 // hand the activation back when a window in front closes).
 void activate(QWidget *w);

@@ -124,12 +124,12 @@ C2Window::C2Window()
 
 void C2Window::displayFormula(const QString &formula)
 {
-    questionCanvas_->showFormula(formula);
+    questionCanvas_->setFormula(formula);
 }
 
 void C2Window::displayFormulaExplanation(const QString &formula)
 {
-    explanationCanvas_->showFormula(formula);
+    explanationCanvas_->setFormula(formula);
 }
 
 void C2Window::fillWordLists()
@@ -159,20 +159,8 @@ void C2Window::renderChallenge()
     questionHeaderField_->setText(a.questionHeader());
     questionField_->setText(a.questionText());
 
-    if (a.questionFormula() != shownQuestionFormula_) {
-        shownQuestionFormula_ = a.questionFormula();
-        if (shownQuestionFormula_.isEmpty())
-            questionCanvas_->clearFormula();
-        else
-            displayFormula(shownQuestionFormula_);
-    }
-    if (a.explanationFormula() != shownExplanationFormula_) {
-        shownExplanationFormula_ = a.explanationFormula();
-        if (shownExplanationFormula_.isEmpty())
-            explanationCanvas_->clearFormula();
-        else
-            displayFormulaExplanation(shownExplanationFormula_);
-    }
+    displayFormula(a.questionFormula());
+    displayFormulaExplanation(a.explanationFormula());
 
     if (!wordListsFilled_ && !(a.partListA().isEmpty() && a.partListB().isEmpty()))
         fillWordLists();

@@ -37,9 +37,10 @@ protected:
     void renderChallenge() override;
 
 private:
-    // Draws a formula (plain digits) in black on the question canvas.
+    // Draws a formula (plain digits) in black on the question canvas; the
+    // empty text leaves it blank.
     void displayFormula(const QString &formula);
-    // Draws a formula in red on the explanation canvas.
+    // Draws a formula in red on the explanation canvas, or leaves it blank.
     void displayFormulaExplanation(const QString &formula);
     // A row chosen in a word list: the entry shows the words put together.
     void wordChosen(const QString &entryText);
@@ -54,9 +55,6 @@ private:
     QLabel *questionHeaderField_ = nullptr;
     FormulaCanvas *explanationCanvas_ = nullptr;
     bool wordListsFilled_ = false;
-    // The formulas the two canvases show now.
-    QString shownQuestionFormula_;
-    QString shownExplanationFormula_;
 };
 
 // The open Apprentice's window, or a new one (shown, with a new quiz running).

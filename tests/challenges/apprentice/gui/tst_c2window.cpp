@@ -19,7 +19,6 @@
 #include "ui/widgets/gui/SelectEditField.h"
 #include "ui/widgets/gui/SubscriptEditField.h"
 
-#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -247,13 +246,7 @@ private slots:
         C2Window *window = c2Window();
         QLineEdit *field = window->responseField();
         field->setText(before);
-        field->setCursorPosition(caret);
-        if (paste) {
-            QApplication::clipboard()->setText(input);
-            QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
-        } else {
-            QTest::keyClicks(field, input);
-        }
+        TestSupport::typeOrPasteAt(field, caret, input, paste);
         QCOMPARE(field->text(), after);
         QCOMPARE(field->cursorPosition(), caretAfter);
         QCOMPARE(window->engine().entryText(), after);

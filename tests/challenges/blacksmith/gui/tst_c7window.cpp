@@ -18,7 +18,6 @@
 
 #include <QAbstractItemView>
 #include <QAction>
-#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -269,13 +268,7 @@ private slots:
         C7Window *window = c7Window();
         QLineEdit *field = window->responseField();
         field->setText(before);
-        field->setCursorPosition(caret);
-        if (paste) {
-            QApplication::clipboard()->setText(input);
-            QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
-        } else {
-            QTest::keyClicks(field, input);
-        }
+        TestSupport::typeOrPasteAt(field, caret, input, paste);
         QCOMPARE(field->text(), after);
         QCOMPARE(field->cursorPosition(), caretAfter);
         QVERIFY(!field->hasSelectedText());
