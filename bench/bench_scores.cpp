@@ -1,6 +1,6 @@
-// Score file speed: reading a file of 10,000 records into the shared lines,
-// and recording one quiz's score (one append, then the reload that
-// recordScore always does).
+// Score file speed, warm: reading a file of 10,000 records into the shared
+// lines, and recording one quiz's score (one append; the record joins the
+// loaded lines without a reload). bench_cold has the first-call figures.
 #include "app/Messages.h"
 #include "app/Preferences.h"
 #include "app/ScoreFile.h"
@@ -58,7 +58,8 @@ void BM_LoadScores10000(benchmark::State &state)
 }
 BENCHMARK(BM_LoadScores10000)->Unit(benchmark::kMillisecond);
 
-// recordScore on a file of 10,000 records: the append and the reload.
+// recordScore on a file of 10,000 records: the append alone, whatever the
+// file's size.
 void BM_RecordScore10000(benchmark::State &state)
 {
     Home home;
@@ -75,8 +76,7 @@ void BM_RecordScore10000(benchmark::State &state)
 }
 BENCHMARK(BM_RecordScore10000)->Unit(benchmark::kMillisecond);
 
-// The append alone: recordScore on a file that holds the header only, so
-// the reload that follows reads a single record.
+// recordScore on a file that holds the header only.
 void BM_AppendOneRecord(benchmark::State &state)
 {
     Home home;

@@ -4,9 +4,11 @@
 #include <QString>
 
 // The password lock on the preferences and scores windows. The lock lives in
-// Globals::prefPrefPass: the no-password sentinel, or a salted slow hash of
-// the case-folded password (an earlier file's framed hex form is still
-// recognised until the next save replaces it).
+// Globals::prefPrefPass: the no-password sentinel, or an Argon2id hash record
+// (libsodium) of the case-folded password. Stored forms of earlier builds
+// are still accepted: a PBKDF2 record, and the earlier file's framed hex
+// form; each is replaced by an Argon2id record when the password is next
+// typed right (PBKDF2) or at the next save (framed form).
 namespace lock {
 
 inline const QString NoPassword = QStringLiteral("!!!!unsetGuard");
@@ -14,10 +16,16 @@ inline const QString NoPassword = QStringLiteral("!!!!unsetGuard");
 // True when a password is set.
 bool isSet();
 
-// Sets the lock to the given password (stored as a hash).
-void setPassword(const QString &password);
+// Sets the lock to the given password (stored as an Argon2id record). False,
+// with the lock as it was, when the hash cannot be computed (the memory it
+// needs is not to be had).
+bool setPassword(const QString &password);
 
 // True when the typed text is the password, without regard to letter case.
+// An empty text never matches, nor does a stored value that is damaged or
+// that names a cost above the program's own. A right password typed against
+// a record of an earlier build (or of a lower cost) replaces that record by
+// a new one in Globals::prefPrefPass, written at the next save.
 bool matches(const QString &typed);
 
 // Removes the lock.
@@ -25,15 +33,8 @@ void remove();
 
 // ---- Stored forms -----------------------------------------------------------
 
-// PBKDF2-HMAC-SHA256 rounds of a stored hash: one check stays well under a
-// tenth of a second, as the prompt checks at every keystroke.
-inline constexpr int HashIterations = 50000;
-
-// The hash record: "$pbkdf2-sha256$<rounds>$<salt>$<key>", salt and key in
-// Base64 without padding. Hashes the case-folded password.
-QString hashRecord(const QString &password, int iterations, const QByteArray &salt);
-
-// True when the stored value is a hash record (well formed or not).
+// True when the stored value is a hash record, well formed or not (Argon2id
+// or an earlier build's PBKDF2).
 bool isHashRecord(const QString &stored);
 
 // The framing of the earlier, reversible stored form: passwordLeadIn, then
@@ -42,16 +43,26 @@ bool isHashRecord(const QString &stored);
 inline const QString passwordLeadIn = QStringLiteral("4F 52 56 ");
 inline const QString passwordLeadOut = QStringLiteral("43 48 4C 47");
 
+// True when the stored value is in the framed form (lead-in and lead-out
+// present, blanks and letter case aside).
+bool isFramedPassword(const QString &stored);
+
 // The password that an earlier stored form reads back as: blanks and
 // hyphens removed, the framing dropped, the rest read two hexadecimal
 // digits at a time.
 QString readFramedPassword(const QString &stored);
 
-// Replaces an earlier stored form in Globals::prefPrefPass by a hash record
-// of the password it reads back as; leaves the sentinel and hash records.
+// Replaces a framed form in Globals::prefPrefPass by a hash record of the
+// password it reads back as (when the hash can be computed); leaves the
+// sentinel, hash records and damaged values as they are.
 void upgradeStoredForm();
 
-// PBKDF2 (RFC 8018) with HMAC-SHA256.
+// Earlier builds' records: "$pbkdf2-sha256$<rounds>$<salt>$<key>", salt and
+// key in Base64 without padding, of the case-folded password. Checked, never
+// written. The rounds those builds wrote; a record naming more is damaged.
+inline constexpr int Pbkdf2Rounds = 50000;
+
+// PBKDF2 (RFC 8018) with HMAC-SHA256, as OpenSSL computes it.
 QByteArray pbkdf2Sha256(const QByteArray &password, const QByteArray &salt, int iterations,
                         int keyLength);
 

@@ -2,6 +2,7 @@
 
 #include "app/Lock.h"
 #include "app/Messages.h"
+#include "app/PreferenceSchema.h"
 #include "app/StorageCommon.h"
 #include "data/Globals.h"
 #include "platform/FileTypes.h"
@@ -10,13 +11,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QStringList>
 
-#include <algorithm>
-#include <array>
-#include <cstdlib>
 #include <variant>
 
 namespace orvantor {
@@ -25,74 +22,6 @@ namespace {
 
 const QString PreferencesFileName = QStringLiteral("example.vantorel.orvantorschallenge.preferences");
 const QString LegacyFileName = QStringLiteral("Orvantor Challenge Preferences");
-
-// How a preference is kept in the file.
-struct LockValue // the lock, kept in Base64
-{
-};
-struct VersionValue // written as the running version, read as it stands
-{
-};
-using Target = std::variant<bool *, int *, QString *, LockValue, VersionValue>;
-
-struct Entry
-{
-    const char16_t *key;
-    Target target;
-};
-
-// The 44 lines of the file, in file order.
-const std::array<Entry, 44> &entries()
-{
-    using namespace Globals;
-    static const std::array<Entry, 44> table{{
-        {u"prefPrefPass", LockValue{}},
-        {u"prefLastVersion", VersionValue{}},
-        {u"prefPeriodicTablePath", &prefPeriodicTablePath},
-        {u"prefNameReminder", &prefNameReminder},
-        {u"prefBlockInterface", &prefBlockInterface},
-        {u"c1Number", &c1number},
-        {u"c1format", &c1format},
-        {u"c1includeElements", &c1includeElements},
-        {u"c2Number", &c2number},
-        {u"c2format", &c2format},
-        {u"c2easySpell", &c2easySpell},
-        {u"c2includeElements", &c2includeElements},
-        {u"c2OldNames", &c2OldNames},
-        {u"c2Covalent", &c2Covalent},
-        {u"c2Acids", &c2Acids},
-        {u"c2AnyCovalent", &c2AnyCovalent},
-        {u"c2AcidNames", &c2AcidNames},
-        {u"c3Number", &c3number},
-        {u"c3EasyQuest", &c3easyQuest},
-        {u"c3MediumQuest", &c3mediumQuest},
-        {u"c3WizardQuest", &c3wizardQuest},
-        {u"prefshowCorrectToggle", &prefshowCorrectToggle},
-        {u"prefIncorrectLimitToggle", &prefIncorrectLimitToggle},
-        {u"prefIncorrect", &prefincorrect},
-        {u"prefTimeLimitToggle", &prefTimeLimitToggle},
-        {u"prefTimeLimit", &prefTimeLimit},
-        {u"prefSpelling", &prefspelling},
-        {u"prefShowCurrentScore", &prefshowCurrentScore},
-        {u"prefAnnounceCorrect", &prefAnnounceCorrect},
-        {u"prefAnnounceCorrectDurationMS", &prefAnnounceCorrectDurationMS},
-        {u"c5number", &c5number},
-        {u"c5format", &c5format},
-        {u"c5includeElements", &c5includeElements},
-        {u"c5smallTable", &c5smallTable},
-        {u"c5includeIons", &c5includeIons},
-        {u"c6Number", &c6number},
-        {u"c6EasyEq", &c6EasyEq},
-        {u"c6MediumEq", &c6MediumEq},
-        {u"c6WizardEq", &c6WizardEq},
-        {u"c7number", &c7number},
-        {u"c7useTraditionalNames", &c7useTraditionalNames},
-        {u"c7Format", &c7Format},
-        {u"c7PosIons", &c7PosIons},
-        {u"c7NegIons", &c7NegIons},
-    }};
-    return table;
-}
 
 QString loadFailureMessage()
 {
@@ -121,60 +50,60 @@ QString thankYouMessage()
 }
 
 // One line of the file: key "=" value, without the line end.
-QByteArray encodeLine(const Entry &entry)
+QByteArray encodeLine(const PreferenceRow &row)
 {
-    const QByteArray key = QString::fromUtf16(entry.key).toUtf8();
-    const QByteArray value = std::visit(
-        [](auto &&target) -> QByteArray {
-            using T = std::decay_t<decltype(target)>;
-            if constexpr (std::is_same_v<T, bool *>)
-                return *target ? "1" : "0";
-            else if constexpr (std::is_same_v<T, int *>)
-                return QByteArray::number(*target);
-            else if constexpr (std::is_same_v<T, QString *>)
-                return target->toUtf8();
-            else if constexpr (std::is_same_v<T, LockValue>)
-                return Globals::prefPrefPass.toUtf8().toBase64();
-            else
-                return RunningVersion.toUtf8();
-        },
-        entry.target);
-    return key + '=' + value;
+    QByteArray line = QByteArray(row.key.data(), row.key.size()) + '=';
+    switch (row.encoding) {
+    case PreferenceEncoding::Base64:
+        return line + std::get<QString *>(row.member)->toUtf8().toBase64();
+    case PreferenceEncoding::RunningVersion:
+        return line + RunningVersion.toUtf8();
+    case PreferenceEncoding::Plain:
+        break;
+    }
+    return line + std::visit(
+               [](auto *target) -> QByteArray {
+                   using T = std::remove_pointer_t<decltype(target)>;
+                   if constexpr (std::is_same_v<T, bool>)
+                       return *target ? "1" : "0";
+                   else if constexpr (std::is_same_v<T, int>)
+                       return QByteArray::number(*target);
+                   else
+                       return target->toUtf8();
+               },
+               row.member);
 }
 
-void assign(const Entry &entry, const QString &value)
+// A value read from a file into its property: true exactly for "1", the
+// leading whole number, or the text itself.
+void assignValue(const PreferenceMember &member, const QString &value)
 {
     std::visit(
-        [&value](auto &&target) {
-            using T = std::decay_t<decltype(target)>;
-            if constexpr (std::is_same_v<T, bool *>)
+        [&value](auto *target) {
+            using T = std::remove_pointer_t<decltype(target)>;
+            if constexpr (std::is_same_v<T, bool>)
                 *target = oneZero(value);
-            else if constexpr (std::is_same_v<T, int *>)
+            else if constexpr (std::is_same_v<T, int>)
                 *target = leadingInteger(value);
-            else if constexpr (std::is_same_v<T, QString *>)
-                *target = value;
-            else if constexpr (std::is_same_v<T, LockValue>)
-                Globals::prefPrefPass = QString::fromUtf8(QByteArray::fromBase64(value.toLatin1()));
             else
-                Globals::prefLastVersion = value;
+                *target = value;
         },
-        entry.target);
+        member);
 }
 
-const Entry *entryForKey(const QString &key)
+void assign(const PreferenceRow &row, const QString &value)
 {
-    for (const Entry &entry : entries()) {
-        if (key.compare(QString::fromUtf16(entry.key), Qt::CaseInsensitive) == 0)
-            return &entry;
-    }
-    return nullptr;
+    if (row.encoding == PreferenceEncoding::Base64)
+        assignValue(row.member, QString::fromUtf8(QByteArray::fromBase64(value.toLatin1())));
+    else
+        assignValue(row.member, value);
 }
 
 // Reads the file's lines into the preferences: key before the first "=",
 // value up to the second, both trimmed; unknown keys are passed over.
 void readPreferenceLines(QByteArrayView bytes)
 {
-    for (QByteArrayView rawLine : splitAtCR(bytes)) {
+    for (QByteArrayView rawLine : splitLines(bytes)) {
         const QString line = QString::fromUtf8(rawLine);
         const qsizetype firstEquals = line.indexOf(QLatin1Char('='));
         const QString key = (firstEquals < 0 ? line : line.left(firstEquals)).trimmed();
@@ -185,45 +114,59 @@ void readPreferenceLines(QByteArrayView bytes)
                              secondEquals < 0 ? -1 : secondEquals - firstEquals - 1)
                         .trimmed();
         }
-        if (const Entry *entry = entryForKey(key))
-            assign(*entry, value);
+        if (const PreferenceRow *row = preferenceRowForKey(key))
+            assign(*row, value);
     }
 }
 
-// The earlier file's lines: cut at CR, LF or CR LF, whichever the file uses.
+// The earlier file's lines, its bytes taken as they stand.
 QStringList legacyLines(const QByteArray &bytes)
 {
     QStringList lines;
-    qsizetype start = 0;
-    while (start < bytes.size()) {
-        qsizetype end = start;
-        while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n')
-            ++end;
-        lines.append(QString::fromLatin1(bytes.constData() + start, end - start));
-        if (end < bytes.size() && bytes[end] == '\r' && end + 1 < bytes.size()
-            && bytes[end + 1] == '\n')
-            ++end;
-        start = end + 1;
-    }
+    for (QByteArrayView line : splitLines(bytes))
+        lines.append(QString::fromLatin1(line));
     return lines;
 }
 
-void keepWithin(int &value, int lowest, int highest)
+// Writes every preference; false (nothing reported) when the file could not
+// be replaced.
+bool writePreferences()
 {
-    value = std::clamp(value, lowest, highest);
+    // An earlier, reversible stored lock is replaced by its hash before it
+    // is written again.
+    lock::upgradeStoredForm();
+
+    QByteArray content;
+    for (const PreferenceRow &row : preferenceRows())
+        content += encodeLine(row) + '\r';
+
+    const QString path = preferencesFilePath();
+    if (!replaceFile(path, content))
+        return false;
+    FileTypes::setTypeAndCreator(path, FileTypes::Preferences);
+    return true;
 }
 
-// A pool of the first N elements, lowest..highest, or 111 for any elements:
-// the nearest of those values (a tie goes to the first-N range).
-void keepPoolWithin(int &pool, int lowest, int highest)
+// Once the earlier file's settings live in the preferences file, its
+// password line (the password in a reversible form) is set to its own
+// "no lock" value; every other byte stays. Nothing is said when the file
+// cannot be rewritten: it then stays as it was.
+void clearLegacyPassword()
 {
-    constexpr int anyElements = 111;
-    if (pool == anyElements)
+    const QString path = legacyPreferencesFilePath();
+    QByteArray bytes;
+    if (!readWholeFile(path, &bytes))
         return;
-    if (pool > highest)
-        pool = pool - highest <= std::abs(anyElements - pool) ? highest : anyElements;
-    else
-        pool = std::max(pool, lowest);
+    constexpr int passwordLine = 3;
+    qsizetype start = 0;
+    for (int line = 1; line < passwordLine && start < bytes.size(); ++line)
+        start = findLineEnd(bytes, start).next;
+    const qsizetype end = findLineEnd(bytes, start).end;
+    const QByteArray noLock = lock::NoPassword.toLatin1();
+    if (start >= bytes.size() || QByteArrayView(bytes).sliced(start, end - start) == noLock)
+        return;
+    bytes.replace(start, end - start, noLock);
+    replaceFile(path, bytes);
 }
 
 } // namespace
@@ -258,83 +201,10 @@ QString legacyPreferencesFilePath()
     return preferencesFolder() + QLatin1Char('/') + LegacyFileName;
 }
 
-QString defaultPositiveIons()
-{
-    return QStringList{
-        QStringLiteral("aluminum"),     QStringLiteral("ammonium"),       QStringLiteral("calcium"),
-        QStringLiteral("cesium"),       QStringLiteral("chromium (II)"),  QStringLiteral("chromium (III)"),
-        QStringLiteral("cobalt (II)"),  QStringLiteral("cobalt (III)"),   QStringLiteral("copper (I)"),
-        QStringLiteral("copper (II)"),  QStringLiteral("iron (II)"),      QStringLiteral("iron (III)"),
-        QStringLiteral("lead (II)"),    QStringLiteral("lead (IV)"),      QStringLiteral("lithium"),
-        QStringLiteral("magnesium"),    QStringLiteral("mercury (I)"),    QStringLiteral("mercury (II)"),
-        QStringLiteral("nickel (II)"),  QStringLiteral("nickel (III)"),   QStringLiteral("potassium"),
-        QStringLiteral("silver"),       QStringLiteral("sodium"),         QStringLiteral("strontium"),
-        QStringLiteral("tin (II)"),     QStringLiteral("tin (IV)"),       QStringLiteral("zinc"),
-    }.join(QLatin1Char('\t'));
-}
-
-QString defaultNegativeIons()
-{
-    return QStringList{
-        QStringLiteral("acetate"),      QStringLiteral("bromide"),            QStringLiteral("carbonate"),
-        QStringLiteral("chlorate"),     QStringLiteral("chloride"),           QStringLiteral("chromate"),
-        QStringLiteral("dichromate"),   QStringLiteral("fluoride"),           QStringLiteral("hydride"),
-        QStringLiteral("hypochlorite"), QStringLiteral("hydrogen carbonate"), QStringLiteral("hydrogen sulfate"),
-        QStringLiteral("hydroxide"),    QStringLiteral("iodate"),             QStringLiteral("iodide"),
-        QStringLiteral("nitrate"),      QStringLiteral("nitrite"),            QStringLiteral("oxide"),
-        QStringLiteral("perchlorate"),  QStringLiteral("periodate"),          QStringLiteral("permanganate"),
-        QStringLiteral("phosphate"),    QStringLiteral("phosphite"),          QStringLiteral("silicate"),
-        QStringLiteral("sulfate"),      QStringLiteral("sulfide"),            QStringLiteral("sulfite"),
-    }.join(QLatin1Char('\t'));
-}
-
 void setDefaultPreferences()
 {
-    using namespace Globals;
-    prefPrefPass = lock::NoPassword;
-    prefLastVersion = QStringLiteral("0.0");
-    prefPeriodicTablePath.clear();
-    prefNameReminder = true;
-    prefBlockInterface = true;
-    c1number = 15;
-    c1format = 0;
-    c1includeElements = 54;
-    c2number = 15;
-    c2format = 0;
-    c2easySpell = true;
-    c2includeElements = 0;
-    c2OldNames = false;
-    c2Covalent = false;
-    c2Acids = false;
-    c2AnyCovalent = false;
-    c2AcidNames = 0;
-    c3number = 10;
-    c3easyQuest = true;
-    c3mediumQuest = true;
-    c3wizardQuest = false;
-    prefshowCorrectToggle = true;
-    prefIncorrectLimitToggle = true;
-    prefincorrect = 3;
-    prefTimeLimitToggle = true;
-    prefTimeLimit = 60;
-    prefspelling = 1;
-    prefshowCurrentScore = true;
-    prefAnnounceCorrect = true;
-    prefAnnounceCorrectDurationMS = 1250;
-    c5number = 10;
-    c5format = 0;
-    c5includeElements = 36;
-    c5smallTable = true;
-    c5includeIons = false;
-    c6number = 10;
-    c6EasyEq = true;
-    c6MediumEq = true;
-    c6WizardEq = true;
-    c7number = 10;
-    c7useTraditionalNames = true;
-    c7Format = 0;
-    c7PosIons = defaultPositiveIons();
-    c7NegIons = defaultNegativeIons();
+    for (const PreferenceRow &row : preferenceRows())
+        row.assignDefault();
 }
 
 bool oneZero(const QString &value)
@@ -345,48 +215,25 @@ bool oneZero(const QString &value)
 void keepPreferencesInRange()
 {
     using namespace Globals;
-    keepWithin(c1number, 5, 100);
-    keepPoolWithin(c1includeElements, 10, 110);
-    keepWithin(c1format, 0, 2);
-    keepWithin(c2number, 5, 500);
-    keepWithin(c2format, 0, 2);
-    keepWithin(c2AcidNames, 0, 2);
-    keepWithin(c3number, 4, 20);
+    for (const PreferenceRow &row : preferenceRows()) {
+        if (row.range) {
+            int *value = std::get<int *>(row.member);
+            *value = row.range->nearest(*value);
+        }
+    }
     if (!c3easyQuest && !c3mediumQuest && !c3wizardQuest)
         c3easyQuest = true;
-    keepWithin(prefincorrect, 1, 50);
-    keepWithin(prefTimeLimit, 5, 1000);
-    keepWithin(c5number, 5, 100);
-    keepPoolWithin(c5includeElements, 15, 109);
-    keepWithin(c5format, 0, 2);
     // The Journeyman never asks an element twice in a quiz.
-    if (c5includeElements != 111 && c5number > c5includeElements)
+    if (c5includeElements != AnyElements && c5number > c5includeElements)
         c5number = c5includeElements;
-    keepWithin(c6number, 4, 15);
     if (!c6EasyEq && !c6MediumEq && !c6WizardEq)
         c6EasyEq = true;
-    keepWithin(c7number, 5, 25);
-    keepWithin(c7Format, 0, 2);
 }
 
 void savePreferences()
 {
-    // An earlier, reversible stored lock is replaced by its hash before it
-    // is written again.
-    lock::upgradeStoredForm();
-
-    QByteArray content;
-    for (const Entry &entry : entries())
-        content += encodeLine(entry) + '\r';
-
-    const QString path = preferencesFilePath();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit()) {
-        file.cancelWriting();
+    if (!writePreferences())
         Messages::show(saveFailureMessage());
-        return;
-    }
-    FileTypes::setTypeAndCreator(path, FileTypes::Preferences);
 }
 
 void loadPreferences()
@@ -394,10 +241,14 @@ void loadPreferences()
     setDefaultPreferences();
     const QString path = preferencesFilePath();
     if (!QFileInfo::exists(path)) {
-        if (!loadLegacyPreferences())
+        const bool migrated = loadLegacyPreferences();
+        if (!migrated)
             Globals::isNewUser = true;
         keepPreferencesInRange();
-        savePreferences();
+        if (!writePreferences())
+            Messages::show(saveFailureMessage());
+        else if (migrated)
+            clearLegacyPassword();
         return;
     }
 
@@ -428,53 +279,27 @@ bool loadLegacyPreferences()
     }
 
     const QStringList lines = legacyLines(bytes);
-    auto line = [&lines](int number) { return lines.value(number - 1); };
-    auto integer = [&line](int number) { return leadingInteger(line(number)); };
-    auto boolean = [&line](int number) { return oneZero(line(number)); };
+    for (const PreferenceRow &row : preferenceRows()) {
+        if (row.legacyLine == 0)
+            continue;
+        // The earlier file holds every value as it stands, the lock too.
+        assignValue(row.member, lines.value(row.legacyLine - 1));
+    }
 
     using namespace Globals;
-    prefPrefPass = line(3);
+    // A file cut off before its password line (or with that line empty)
+    // holds no password: no lock, rather than a lock nothing opens.
+    if (prefPrefPass.isEmpty())
+        prefPrefPass = lock::NoPassword;
     if (prefPrefPass.left(lock::passwordLeadIn.size())
             .compare(lock::passwordLeadIn, Qt::CaseInsensitive) == 0)
         prefPrefPass += lock::passwordLeadOut;
-    c1number = integer(4);
-    c1format = integer(5);
-    prefspelling = integer(6);
-    c1includeElements = integer(7);
-    c2number = integer(8);
-    c2format = integer(9);
-    c2easySpell = boolean(10);
-    c2includeElements = integer(11);
-    c2OldNames = boolean(12);
-    c2Covalent = boolean(13);
-    c2Acids = boolean(14);
-    c2AnyCovalent = boolean(15);
-    c3number = integer(16);
-    c3easyQuest = boolean(17);
-    c3mediumQuest = boolean(18);
-    c3wizardQuest = boolean(19);
-    c5number = integer(20);
-    c5format = integer(21);
-    c5includeElements = integer(22);
-    c5smallTable = boolean(23);
-    c5includeIons = boolean(24);
-    prefshowCorrectToggle = boolean(25);
-    prefIncorrectLimitToggle = boolean(26);
-    prefincorrect = integer(27);
-    prefTimeLimitToggle = boolean(28);
-    prefTimeLimit = integer(29);
-    c2AcidNames = integer(30);
-    c6number = integer(31);
-    c6EasyEq = boolean(32);
-    c6MediumEq = boolean(33);
-    c6WizardEq = boolean(34);
     // Earlier versions had fewer equations: a count below 4 brings back the
     // Apothecary's defaults.
     if (c6number < 4) {
         c6number = 10;
         c6EasyEq = c6MediumEq = c6WizardEq = true;
     }
-    prefshowCurrentScore = boolean(35);
 
     Messages::show(thankYouMessage());
     return true;

@@ -42,15 +42,12 @@ void setApplicationIdentity();
 // preferences file.
 QString legacyPreferencesFilePath();
 
-// The Blacksmith's default ion selections: 27 names each, joined by Tab.
-QString defaultPositiveIons();
-QString defaultNegativeIons();
-
 // Brings every preference that a challenge cannot work with to the nearest
-// value the preferences window could have stored: question counts, element
-// pools (111 stays 111), guess and time limits and formats, a Journeyman
-// count above its pool, and a difficulty trio with no level on (easy comes
-// on). Run after the file or the earlier file is read.
+// value its row of the schema allows (question counts, element pools with
+// 111 for any elements, guess and time limits, formats, the "Correct!"
+// duration), a Journeyman count above its pool down to the pool, and a
+// difficulty trio with no level on to easy. Run after the file or the
+// earlier file is read.
 void keepPreferencesInRange();
 
 } // namespace orvantor

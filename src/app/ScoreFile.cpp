@@ -4,16 +4,19 @@
 #include "app/Preferences.h"
 #include "app/StorageCommon.h"
 #include "data/Globals.h"
+#include "data/ScoreRecord.h"
 #include "platform/FileTypes.h"
 #include "platform/MacRoman.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocale>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+
+#include <unistd.h>
 
 namespace orvantor {
 
@@ -35,14 +38,15 @@ QString separator()
     return Globals::specialChar.isEmpty() ? QString(QChar(Lozenge)) : Globals::specialChar;
 }
 
-// Creates the missing file with its header line; false when it cannot.
+// Creates the missing file with its header line and the extra bytes, in one
+// unbuffered write; false (and no file) when it cannot.
 bool createWithHeader(const QString &path, const QByteArray &extra = QByteArray())
 {
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
         return false;
     const QByteArray content = headerBytes() + extra;
-    const bool ok = file.write(content) == content.size() && file.flush();
+    const bool ok = file.write(content) == content.size();
     file.close();
     if (!ok) {
         file.remove();
@@ -52,19 +56,33 @@ bool createWithHeader(const QString &path, const QByteArray &extra = QByteArray(
     return true;
 }
 
-// Appends the bytes in one write; on a failure the file is cut back to the
-// length it had, so no half record stays behind.
-bool appendToFile(const QString &path, const QByteArray &bytes)
+// Appends one record line (with its line end) to the existing file in one
+// unbuffered write. The record starts a line of its own: an empty file gets
+// the header first, a last line without its line end (a cut-off record, a
+// hand-edited file) gets one. On a failure the file is cut back, through its
+// descriptor, to the length it had, so no half record stays behind.
+bool appendRecord(const QString &path, const QByteArray &record)
 {
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Append | QIODevice::Unbuffered))
         return false;
     const qint64 before = file.size();
-    const bool ok = file.write(bytes) == bytes.size() && file.flush();
-    if (!ok && !file.isSequential())
-        file.resize(before);
-    file.close();
-    return ok && file.error() == QFileDevice::NoError;
+    QByteArray bytes;
+    if (before == 0) {
+        bytes = headerBytes();
+    } else {
+        char last = 0;
+        if (!file.seek(before - 1) || file.read(&last, 1) != 1)
+            return false;
+        if (last != '\r' && last != '\n')
+            bytes = "\r";
+    }
+    bytes += record;
+    if (file.write(bytes) == bytes.size())
+        return true;
+    if (::ftruncate(file.handle(), before) != 0)
+        qWarning("the score file could not be cut back after a failed write");
+    return false;
 }
 
 void showLoadFailure()
@@ -76,11 +94,17 @@ void showLoadFailure()
         QStringLiteral("Sorry, an error occured while loading the scores file (Error #9). ")));
 }
 
-QString elapsedText(double elapsedMs)
+// Above LargeScoreFileRecords loaded records the user is told once a run.
+void warnOfALargeFile()
 {
-    if (!std::isfinite(elapsedMs))
-        elapsedMs = 0.0;
-    return QString::number(qint64(std::llround(elapsedMs)));
+    if (Globals::scoreFile.size() - 1 <= LargeScoreFileRecords || Globals::fileFilledReminder)
+        return;
+    Globals::fileFilledReminder = true;
+    Messages::show(QStringLiteral("The score file is getting very large.  Have your teacher "
+                                  "remove some of the scores.")
+                   + QStringLiteral("\n\n")
+                   + QStringLiteral("Scores will not be lost with a large score file, but some "
+                                    "parts of the program may perform slowly."));
 }
 
 } // namespace
@@ -113,15 +137,21 @@ QString recordName(const QString &userName)
     return name.isEmpty() ? QStringLiteral("Anonymous") : name;
 }
 
-QString buildScoreOutput(int challengeNumber, const QString &scoreText, const QString &elapsedText)
+QString buildScoreOutput(int challengeNumber, int rightAnswers, int questions, double elapsedMs)
 {
-    const QDateTime now = QDateTime::currentDateTime();
-    const QLocale locale;
-    const QString sep = separator();
-    return QString::number(qint64(Globals::lastScoreIndex) + 1) + sep + recordName(Globals::userName)
-           + sep + QString::number(challengeNumber) + sep
-           + locale.toString(now.date(), QLocale::ShortFormat) + QLatin1Char(' ')
-           + locale.toString(now.time(), QLocale::ShortFormat) + sep + scoreText + sep + elapsedText;
+    ScoreRecord record;
+    // One more than the last index; an index at the very top of the 64-bit
+    // range (only ever typed in by hand) has no successor and is taken again.
+    constexpr qint64 top = std::numeric_limits<qint64>::max();
+    record.index = Globals::lastScoreIndex < top ? Globals::lastScoreIndex + 1 : top;
+    record.name = recordName(Globals::userName);
+    record.challenge = challengeNumber;
+    record.dateTime = ScoreRecord::dateTimeText(QDateTime::currentDateTime());
+    record.score = rightAnswers;
+    record.questions = questions;
+    // Whole milliseconds, written without a fraction or an exponent.
+    record.elapsedMs = std::isfinite(elapsedMs) ? std::round(elapsedMs) : 0.0;
+    return record.format(separator());
 }
 
 void recordScore(int challengeNumber, int rightAnswers, int questions, double elapsedMs)
@@ -133,17 +163,24 @@ void recordScore(int challengeNumber, int rightAnswers, int questions, double el
     Globals::storedScore = true;
 
     const QString path = scoreFilePath();
-    const QString scoreText = QString::number(rightAnswers) + QLatin1Char('/') + QString::number(questions);
-    const QByteArray record =
-        MacRoman::encode(buildScoreOutput(challengeNumber, scoreText, elapsedText(elapsedMs))) + '\r';
-
-    const bool written = QFileInfo::exists(path) ? appendToFile(path, record)
-                                                 : createWithHeader(path, record);
+    const QByteArray line =
+        MacRoman::encode(buildScoreOutput(challengeNumber, rightAnswers, questions, elapsedMs));
+    const bool exists = QFileInfo::exists(path);
+    const bool written = exists ? appendRecord(path, line + '\r') : createWithHeader(path, line + '\r');
     if (!written) {
         lockedSystemFolderError();
         return;
     }
-    loadScores();
+    // The new record joins the loaded lines as a reload would read it back;
+    // the file itself is read again at the next activation of the start
+    // window, not for every quiz.
+    if (!exists || Globals::scoreFile.isEmpty())
+        Globals::scoreFile = QStringList{QString()};
+    Globals::scoreFile.append(MacRoman::decode(line));
+    Globals::lastScoreIndex = std::max(Globals::lastScoreIndex,
+                                       ScoreRecord::leadingIndex(ScoreRecord::field(
+                                           Globals::scoreFile.constLast(), separator(), 1)));
+    warnOfALargeFile();
 }
 
 void loadScores()
@@ -163,39 +200,31 @@ void loadScores()
         return;
     }
 
-    // CR is the same byte in Mac Roman as in Unicode, so the whole file is
-    // decoded once and then cut into lines; the first line is the header.
-    const QString text = MacRoman::decode(bytes);
+    // Line ends (CR, LF, CR LF) are the same bytes in Mac Roman as in
+    // ASCII, so the bytes are cut into lines and each line is decoded on its
+    // own, into a list sized for every line end at once. The first line is
+    // the header.
     QStringList &lines = Globals::scoreFile;
-    qsizetype start = text.indexOf(QLatin1Char('\r'));
-    start = start < 0 ? text.size() : start + 1;
+    lines.reserve(countLineEndBytes(bytes) + 2);
+    const MacRoman::Decoder &decoder = MacRoman::Decoder::instance();
     const QString sep = separator();
-    bool anyRecord = false;
-    int largestIndex = 0;
-    while (start < text.size()) {
-        qsizetype end = text.indexOf(QLatin1Char('\r'), start);
-        if (end < 0)
-            end = text.size();
-        const QStringView line = QStringView(text).sliced(start, end - start);
-        lines.append(line.toString());
-        const qsizetype cut = line.indexOf(sep);
-        const int index = leadingInteger(cut < 0 ? line : line.left(cut));
-        largestIndex = anyRecord ? std::max(largestIndex, index) : index;
-        anyRecord = true;
-        start = end + 1;
+    qint64 largestIndex = 0;
+    qsizetype start = findLineEnd(bytes, 0).next;
+    while (start < bytes.size()) {
+        const LineEnd end = findLineEnd(bytes, start);
+        QString line = decoder.decode(QByteArrayView(bytes).sliced(start, end.end - start));
+        const qint64 index = ScoreRecord::leadingIndex(ScoreRecord::field(line, sep, 1));
+        largestIndex = lines.size() == 1 ? index : std::max(largestIndex, index);
+        lines.append(std::move(line));
+        start = end.next;
     }
     // The next record takes one more than the largest index in the file, so
     // a damaged line can never make two records share an index.
-    Globals::lastScoreIndex = anyRecord ? std::max(largestIndex, 0) : 0;
+    Globals::lastScoreIndex = std::max<qint64>(largestIndex, 0);
 
-    if (lines.size() - 1 > LargeScoreFileRecords && !Globals::fileFilledReminder) {
-        Globals::fileFilledReminder = true;
-        Messages::show(QStringLiteral("The score file is getting very large.  Have your teacher "
-                                      "remove some of the scores.")
-                       + QStringLiteral("\n\n")
-                       + QStringLiteral("Scores will not be lost with a large score file, but some "
-                                        "parts of the program may perform slowly."));
-    }
+    // The file's bytes go before a message box can hold the program.
+    bytes = QByteArray();
+    warnOfALargeFile();
 }
 
 void resetScoreLoadFailureNotice()

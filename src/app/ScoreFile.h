@@ -9,11 +9,14 @@ namespace orvantor {
 QString scoreFilePath();
 
 // Appends this quiz's record, unless Globals::storedScore says it is already
-// written, then reloads the file.
+// written, and adds it to the loaded lines (Globals::scoreFile,
+// Globals::lastScoreIndex) without reading the file again.
 void recordScore(int challengeNumber, int rightAnswers, int questions, double elapsedMs);
 
-// The record line (without a line end) for the next index.
-QString buildScoreOutput(int challengeNumber, const QString &scoreText, const QString &elapsedText);
+// The record line (without a line end) of a quiz that ends now, for the
+// next index: the player's name as recorded, the date and time, the score
+// and the elapsed whole milliseconds.
+QString buildScoreOutput(int challengeNumber, int rightAnswers, int questions, double elapsedMs);
 
 // Reads the file's record lines into Globals::scoreFile (from element 1) and
 // the last index into Globals::lastScoreIndex.

@@ -114,12 +114,52 @@ QByteArray iconvEncode(QStringView text)
 
 } // namespace detail
 
-QString decode(QByteArrayView bytes)
+namespace {
+
+QString codecDecode(QByteArrayView bytes)
 {
     if (!qtHasCodec())
         return detail::iconvDecode(bytes);
     QStringDecoder decoder(QtName);
     return decoder.decode(bytes);
+}
+
+} // namespace
+
+Decoder::Decoder()
+{
+    char high[128];
+    for (int i = 0; i < 128; ++i)
+        high[i] = char(0x80 + i);
+    const QString text = codecDecode(QByteArrayView(high, 128));
+    ready_ = text.size() == 128;
+    for (int i = 0; i < 128; ++i)
+        table_[i] = char16_t(i); // ASCII
+    for (int i = 0; ready_ && i < 128; ++i)
+        table_[128 + i] = text.at(i).unicode();
+}
+
+const Decoder &Decoder::instance()
+{
+    static const Decoder decoder;
+    return decoder;
+}
+
+QString Decoder::decode(QByteArrayView bytes) const
+{
+    if (!ready_)
+        return codecDecode(bytes);
+    QString text(bytes.size(), Qt::Uninitialized);
+    char16_t *out = reinterpret_cast<char16_t *>(text.data());
+    const auto *in = reinterpret_cast<const unsigned char *>(bytes.data());
+    for (qsizetype i = 0; i < bytes.size(); ++i)
+        out[i] = table_[in[i]];
+    return text;
+}
+
+QString decode(QByteArrayView bytes)
+{
+    return Decoder::instance().decode(bytes);
 }
 
 QByteArray encode(QStringView text)

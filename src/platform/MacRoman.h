@@ -7,8 +7,24 @@
 
 // Mac Roman text, one byte per character, as the score file stores it.
 // Conversion goes through the system's codec (ICU behind QStringConverter,
-// else glibc iconv); no table is kept here.
+// else glibc iconv).
 namespace MacRoman {
+
+// The program's one decoder. Every byte is one character: the 128 above
+// ASCII are asked of the system's codec once, when the decoder is first
+// used, and kept, so that a file of many lines is decoded line by line
+// without a call into the codec per line.
+class Decoder
+{
+public:
+    static const Decoder &instance();
+    QString decode(QByteArrayView bytes) const;
+
+private:
+    Decoder();
+    char16_t table_[256]; // the character of every byte
+    bool ready_ = false;  // false: every call goes to the codec
+};
 
 // Every byte maps to one character, so decoding never fails.
 QString decode(QByteArrayView bytes);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "TestSupport.h"
+#include "app/Lock.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -116,3 +117,14 @@ private:
     int fd_ = -1;
     bool ok_ = false;
 };
+
+// A lock record as earlier builds wrote it: PBKDF2-HMAC-SHA256 of the
+// case-folded password, "$pbkdf2-sha256$<rounds>$<salt>$<key>".
+inline QString pbkdf2Record(const QString &password, int rounds, const QByteArray &salt)
+{
+    constexpr auto base64 = QByteArray::Base64Encoding | QByteArray::OmitTrailingEquals;
+    const QByteArray key = lock::pbkdf2Sha256(password.toCaseFolded().toUtf8(), salt, rounds, 32);
+    return QStringLiteral("$pbkdf2-sha256$%1$%2$%3")
+        .arg(rounds)
+        .arg(QString::fromLatin1(salt.toBase64(base64)), QString::fromLatin1(key.toBase64(base64)));
+}

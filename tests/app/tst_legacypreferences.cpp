@@ -2,6 +2,7 @@
 
 #include "app/Lock.h"
 #include "app/Preferences.h"
+#include "data/DefaultIons.h"
 #include "data/Globals.h"
 
 #include <QtTest>
@@ -88,8 +89,8 @@ private slots:
         QCOMPARE(c7number, 10);
         QCOMPARE(c7useTraditionalNames, true);
         QCOMPARE(c7Format, 0);
-        QCOMPARE(c7PosIons, orvantor::defaultPositiveIons());
-        QCOMPARE(c7NegIons, orvantor::defaultNegativeIons());
+        QCOMPARE(c7PosIons, DefaultIons::Positive.toString());
+        QCOMPARE(c7NegIons, DefaultIons::Negative.toString());
 
         // Written in the current format; the earlier file is never touched.
         QVERIFY(home.read(PreferencesFileName).contains("\rc5number=15\r"));
@@ -208,7 +209,55 @@ private slots:
             if (fileLine.startsWith("prefPrefPass="))
                 stored = QByteArray::fromBase64(fileLine.mid(13));
         }
-        QVERIFY(stored.startsWith("$pbkdf2-sha256$"));
+        QVERIFY(stored.startsWith("$argon2id$"));
+    }
+
+    // After the migration the earlier file holds no readable password: its
+    // password line says "no lock", every other byte stays as it was.
+    void earlierFileLosesItsPassword_data()
+    {
+        QTest::addColumn<QByteArray>("lineEnd");
+        QTest::newRow("CR") << QByteArray("\r");
+        QTest::newRow("LF") << QByteArray("\n");
+        QTest::newRow("CR LF") << QByteArray("\r\n");
+    }
+    void earlierFileLosesItsPassword()
+    {
+        QFETCH(QByteArray, lineEnd);
+        GlobalsGuard guard;
+        MessageRecorder messages;
+        ConfigHome home;
+        const QString line = lock::passwordLeadIn + QStringLiteral("54 65 61 20 50 6F 74 ");
+        home.write(LegacyFileName, legacyWith({{3, line.toLatin1()}}, lineEnd));
+        orvantor::loadPreferences();
+        QVERIFY(lock::matches(QStringLiteral("tea pot")));
+        QCOMPARE(home.read(LegacyFileName), legacyWith({{3, "!!!!unsetGuard"}}, lineEnd));
+
+        // The preferences file gone, the earlier file is migrated again:
+        // without a lock now.
+        QVERIFY(QFile::remove(home.file(PreferencesFileName)));
+        Globals::resetToInitialState();
+        orvantor::loadPreferences();
+        QVERIFY(!lock::isSet());
+    }
+
+    // The earlier file keeps its password while the preferences file that
+    // holds its hash could not be written.
+    void earlierFileKeepsItsPasswordWhenTheSaveFails()
+    {
+        GlobalsGuard guard;
+        MessageRecorder messages;
+        ConfigHome home;
+        const QByteArray content = legacyWith({{3, (lock::passwordLeadIn + "41 ").toLatin1()}});
+        home.write(LegacyFileName, content);
+        {
+            Immutable frozen(home.folder());
+            if (!frozen.ok())
+                QSKIP("this file system cannot mark a folder immutable");
+            orvantor::loadPreferences();
+        }
+        QCOMPARE(messages.texts.size(), 2); // the thank-you, then Error #7
+        QCOMPARE(home.read(LegacyFileName), content);
     }
 
     void shortFileAndOtherLineEnds_data()
@@ -246,6 +295,23 @@ private slots:
         QCOMPARE(Globals::c6number, 10);
         QVERIFY(Globals::c6EasyEq && Globals::c6MediumEq && Globals::c6WizardEq);
         QCOMPARE(messages.texts, QStringList{ThankYou});
+    }
+
+    // An empty earlier file migrates as one of empty lines, without a lock,
+    // and is left as it is.
+    void emptyEarlierFile()
+    {
+        GlobalsGuard guard;
+        MessageRecorder messages;
+        ConfigHome home;
+        home.write(LegacyFileName, QByteArray());
+        orvantor::loadPreferences();
+        QCOMPARE(messages.texts, QStringList{ThankYou});
+        QVERIFY(!Globals::isNewUser);
+        QCOMPARE(Globals::c6number, 10);
+        QCOMPARE(Globals::c1number, 5); // 0, brought to the smallest count
+        QVERIFY(!lock::isSet());
+        QCOMPARE(home.read(LegacyFileName), QByteArray());
     }
 
     void noEarlierFileIsANewUser()

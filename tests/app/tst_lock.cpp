@@ -6,6 +6,8 @@
 
 #include <QtTest>
 
+#include <sodium.h>
+
 using namespace TestSupport;
 
 namespace {
@@ -27,6 +29,20 @@ QByteArray storedLine(const ConfigHome &home)
     }
     return QByteArray();
 }
+
+// An Argon2id record of the case-folded password at the given cost.
+QString argon2Record(const QString &password, unsigned long long passes, size_t memory)
+{
+    if (sodium_init() < 0)
+        qFatal("libsodium cannot be used");
+    char out[crypto_pwhash_STRBYTES];
+    const QByteArray bytes = password.toCaseFolded().toUtf8();
+    if (crypto_pwhash_str(out, bytes.constData(), bytes.size(), passes, memory) != 0)
+        qFatal("no memory for the hash");
+    return QString::fromLatin1(out);
+}
+
+const QString Interactive = QStringLiteral("$argon2id$v=19$m=65536,t=2,p=1$");
 
 } // namespace
 
@@ -71,7 +87,7 @@ private slots:
         lock::setPassword(QStringLiteral("Chemistry 101"));
         QVERIFY(lock::isSet());
         const QString stored = Globals::prefPrefPass;
-        QVERIFY(stored.startsWith(QStringLiteral("$pbkdf2-sha256$%1$").arg(lock::HashIterations)));
+        QVERIFY(stored.startsWith(Interactive));
         QVERIFY(!stored.contains(QStringLiteral("Chemistry"), Qt::CaseInsensitive));
 
         QVERIFY(lock::matches(QStringLiteral("Chemistry 101")));
@@ -103,7 +119,7 @@ private slots:
     void recordsThatMatchNothing_data()
     {
         QTest::addColumn<QString>("stored");
-        const QString good = lock::hashRecord(QStringLiteral("pw"), 3, QByteArray("saltsalt"));
+        const QString good = pbkdf2Record(QStringLiteral("pw"), 3, QByteArray("saltsalt"));
         const QStringList parts = good.split(QLatin1Char('$'));
         QTest::newRow("other scheme") << QString(good).replace(QStringLiteral("sha256"), QStringLiteral("md5"));
         QTest::newRow("zero rounds") << QStringLiteral("$pbkdf2-sha256$0$%1$%2").arg(parts[3], parts[4]);
@@ -111,16 +127,111 @@ private slots:
         QTest::newRow("short key") << QStringLiteral("$pbkdf2-sha256$3$%1$AAAA").arg(parts[3]);
         QTest::newRow("bad Base64") << QStringLiteral("$pbkdf2-sha256$3$%1$%2!").arg(parts[3], parts[4]);
         QTest::newRow("missing part") << QStringLiteral("$pbkdf2-sha256$3$%1").arg(parts[3]);
+        // Right records whose cost is above the program's own: never run.
+        QTest::newRow("PBKDF2 one round too many")
+            << pbkdf2Record(QStringLiteral("pw"), lock::Pbkdf2Rounds + 1, QByteArray("saltsalt"));
+        QTest::newRow("Argon2id, three passes") << argon2Record(QStringLiteral("pw"), 3, 64u << 20);
+        QTest::newRow("Argon2id, 128 MiB") << argon2Record(QStringLiteral("pw"), 2, 128u << 20);
+        QTest::newRow("Argon2id, cost cut off")
+            << argon2Record(QStringLiteral("pw"), 2, 64u << 20).replace(QStringLiteral(",p=1"), QString());
+        QTest::newRow("Argon2id, key changed")
+            << argon2Record(QStringLiteral("pw"), 2, 64u << 20).chopped(2) + QStringLiteral("AA");
+        QTest::newRow("Argon2i") << argon2Record(QStringLiteral("pw"), 2, 64u << 20)
+                                        .replace(QStringLiteral("argon2id"), QStringLiteral("argon2i"));
     }
     void recordsThatMatchNothing()
     {
         QFETCH(QString, stored);
         GlobalsGuard guard;
-        Globals::prefPrefPass = lock::hashRecord(QStringLiteral("pw"), 3, QByteArray("saltsalt"));
+        Globals::prefPrefPass = pbkdf2Record(QStringLiteral("pw"), 3, QByteArray("saltsalt"));
         QVERIFY(lock::matches(QStringLiteral("PW")));
         Globals::prefPrefPass = stored;
         QVERIFY(lock::isSet());
         QVERIFY(!lock::matches(QStringLiteral("pw")));
+        QCOMPARE(Globals::prefPrefPass, stored);
+    }
+
+    // An empty or damaged lock value is a lock nothing opens: above all, an
+    // empty typed text never matches.
+    void emptyAndDamagedLocksNeverMatch_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("empty value, empty text") << QString() << QString();
+        QTest::newRow("empty value, a text") << QString() << QStringLiteral("x");
+        QTest::newRow("garbage, empty text") << QStringLiteral("garbage") << QString();
+        QTest::newRow("garbage, itself") << QStringLiteral("garbage") << QStringLiteral("garbage");
+        QTest::newRow("framing alone, empty text") << lock::passwordLeadIn + lock::passwordLeadOut << QString();
+        QTest::newRow("lead-in only") << lock::passwordLeadIn + QStringLiteral("41 ") << QStringLiteral("A");
+        QTest::newRow("Argon2id garbage, empty text") << Interactive + QStringLiteral("AAAA$BBBB") << QString();
+        QTest::newRow("right Argon2id, empty text") << argon2Record(QString(), 2, 64u << 20) << QString();
+        QTest::newRow("right PBKDF2, empty text") << pbkdf2Record(QString(), 3, QByteArray("saltsalt")) << QString();
+    }
+    void emptyAndDamagedLocksNeverMatch()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, typed);
+        GlobalsGuard guard;
+        Globals::prefPrefPass = stored;
+        QVERIFY(lock::isSet());
+        QVERIFY(!lock::matches(typed));
+    }
+
+    // "prefPrefPass=!!!" decodes to nothing: a lock that nothing opens, and
+    // the next save keeps it so.
+    void damagedValueInTheFile()
+    {
+        GlobalsGuard guard;
+        MessageRecorder messages;
+        ConfigHome home;
+        home.write(PreferencesFileName, "prefPrefPass=!!!\rc1Number=20\r");
+        orvantor::loadPreferences();
+        QVERIFY(messages.texts.isEmpty());
+        QCOMPARE(Globals::c1number, 20);
+        QVERIFY(lock::isSet());
+        QVERIFY(!lock::matches(QString()));
+        QVERIFY(!lock::matches(QStringLiteral("!!!")));
+        Globals::resetToInitialState();
+        orvantor::loadPreferences();
+        QVERIFY(lock::isSet());
+        QVERIFY(!lock::matches(QString()));
+    }
+
+    // Records of earlier builds and of a lower cost open the lock and are
+    // replaced by a record of the program's own cost, which the next save
+    // writes.
+    void olderRecordsAreAcceptedAndUpgraded_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("PBKDF2 of earlier builds")
+            << pbkdf2Record(QStringLiteral("Gold 79"), lock::Pbkdf2Rounds, QByteArray("0123456789abcdef"));
+        QTest::newRow("Argon2id of a lower cost")
+            << argon2Record(QStringLiteral("Gold 79"), 1, crypto_pwhash_MEMLIMIT_MIN);
+    }
+    void olderRecordsAreAcceptedAndUpgraded()
+    {
+        QFETCH(QString, stored);
+        GlobalsGuard guard;
+        MessageRecorder messages;
+        ConfigHome home;
+        orvantor::setDefaultPreferences();
+        Globals::prefPrefPass = stored;
+        orvantor::savePreferences();
+        Globals::resetToInitialState();
+        orvantor::loadPreferences();
+        QCOMPARE(Globals::prefPrefPass, stored);
+        QVERIFY(!lock::matches(QStringLiteral("Gold 7")));
+        QCOMPARE(Globals::prefPrefPass, stored);
+
+        QVERIFY(lock::matches(QStringLiteral("GOLD 79")));
+        QVERIFY(Globals::prefPrefPass.startsWith(Interactive));
+        orvantor::savePreferences();
+        QVERIFY(storedLine(home).startsWith(Interactive.toLatin1()));
+        Globals::resetToInitialState();
+        orvantor::loadPreferences();
+        QVERIFY(lock::matches(QStringLiteral("gold 79")));
+        QVERIFY(!lock::matches(QStringLiteral("gold 7")));
+        QVERIFY(messages.texts.isEmpty());
     }
 
     void hashSurvivesTheFile()
@@ -131,7 +242,7 @@ private slots:
         orvantor::setDefaultPreferences();
         lock::setPassword(QStringLiteral("Gold79"));
         orvantor::savePreferences();
-        QVERIFY(storedLine(home).startsWith("$pbkdf2-sha256$"));
+        QVERIFY(storedLine(home).startsWith(Interactive.toLatin1()));
         Globals::resetToInitialState();
         orvantor::loadPreferences();
         QVERIFY(lock::matches(QStringLiteral("gold79")));
@@ -184,7 +295,7 @@ private slots:
         QVERIFY(messages.texts.isEmpty());
         QCOMPARE(Globals::c1number, 20);
         QVERIFY(lock::matches(QStringLiteral("SECRET 1")));
-        QVERIFY(storedLine(home).startsWith("$pbkdf2-sha256$"));
+        QVERIFY(storedLine(home).startsWith(Interactive.toLatin1()));
         QVERIFY(!home.read(PreferencesFileName).contains("NEYgNTIgNTYg"));
     }
 
@@ -194,10 +305,13 @@ private slots:
         Globals::prefPrefPass = lock::NoPassword;
         lock::upgradeStoredForm();
         QCOMPARE(Globals::prefPrefPass, lock::NoPassword);
-        const QString record = lock::hashRecord(QStringLiteral("x"), 2, QByteArray("12345678"));
-        Globals::prefPrefPass = record;
-        lock::upgradeStoredForm();
-        QCOMPARE(Globals::prefPrefPass, record);
+        for (const QString &record :
+             {pbkdf2Record(QStringLiteral("x"), 2, QByteArray("12345678")),
+              argon2Record(QStringLiteral("x"), 1, crypto_pwhash_MEMLIMIT_MIN), QStringLiteral("garbage")}) {
+            Globals::prefPrefPass = record;
+            lock::upgradeStoredForm();
+            QCOMPARE(Globals::prefPrefPass, record);
+        }
     }
 };
 

@@ -96,9 +96,9 @@ private slots:
         QTest::newRow("negative number") << QByteArray("prefAnnounceCorrectDurationMS=-5\r")
                                          << QByteArray("prefAnnounceCorrectDurationMS")
                                          << QByteArray("prefAnnounceCorrectDurationMS=-5");
-        QTest::newRow("beyond 32 bits") << QByteArray("prefAnnounceCorrectDurationMS=99999999999\r")
-                                        << QByteArray("prefAnnounceCorrectDurationMS")
-                                        << QByteArray("prefAnnounceCorrectDurationMS=2147483647");
+        QTest::newRow("beyond 32 bits") << QByteArray("prefSpelling=99999999999\r")
+                                        << QByteArray("prefSpelling")
+                                        << QByteArray("prefSpelling=2147483647");
         QTest::newRow("boolean 1") << QByteArray("c2OldNames=1\r") << QByteArray("c2OldNames")
                                    << QByteArray("c2OldNames=1");
         QTest::newRow("boolean true reads false") << QByteArray("c5smallTable=true\r")
@@ -114,8 +114,8 @@ private slots:
             << QByteArray("prefNameReminder=0");
         QTest::newRow("later duplicate wins") << QByteArray("c2Number=20\rc2Number=30\r")
                                               << QByteArray("c2Number") << QByteArray("c2Number=30");
-        QTest::newRow("LF belongs to the line") << QByteArray("c2Number=20\nc3Number=5\r")
-                                                << QByteArray("c3Number") << QByteArray("c3Number=10");
+        QTest::newRow("LF ends a line") << QByteArray("c2Number=20\nc3Number=5\r")
+                                        << QByteArray("c3Number") << QByteArray("c3Number=5");
         QTest::newRow("text value kept whole")
             << QByteArray("prefPeriodicTablePath=AAAA BBBB\r") << QByteArray("prefPeriodicTablePath")
             << QByteArray("prefPeriodicTablePath=AAAA BBBB");
@@ -208,8 +208,8 @@ private slots:
     {
         QTest::addColumn<QString>("stored");
         QTest::newRow("sentinel") << QStringLiteral("!!!!unsetGuard");
-        QTest::newRow("hash record") << lock::hashRecord(QStringLiteral("a much longer password"), 2,
-                                                         QByteArray("0123456789abcdef"));
+        QTest::newRow("hash record") << pbkdf2Record(QStringLiteral("a much longer password"), 2,
+                                                     QByteArray("0123456789abcdef"));
     }
     void lockValueSurvivesSaveAndLoad()
     {
@@ -265,6 +265,12 @@ private slots:
         row("Blacksmith count", "c7number=0\r", "c7number", "c7number=5");
         row("Blacksmith count above 25", "c7number=26\r", "c7number", "c7number=25");
         row("Blacksmith format", "c7Format=5\r", "c7Format", "c7Format=2");
+        row("Correct! for 10 seconds stays", "prefAnnounceCorrectDurationMS=10000\r",
+            "prefAnnounceCorrectDurationMS", "prefAnnounceCorrectDurationMS=10000");
+        row("Correct! longer than 10 seconds", "prefAnnounceCorrectDurationMS=10001\r",
+            "prefAnnounceCorrectDurationMS", "prefAnnounceCorrectDurationMS=10000");
+        row("Correct! for days", "prefAnnounceCorrectDurationMS=99999999999\r",
+            "prefAnnounceCorrectDurationMS", "prefAnnounceCorrectDurationMS=10000");
         row("no Orvantor level: easy comes on",
             "c3EasyQuest=0\rc3MediumQuest=0\rc3WizardQuest=0\r", "c3EasyQuest", "c3EasyQuest=1");
         row("no Apothecary level: easy comes on",

@@ -71,7 +71,7 @@ private slots:
         orvantor::loadScores();
         QCOMPARE(home.read(ScoreFileName), Header);
         QCOMPARE(Globals::scoreFile, QStringList{QString()});
-        QCOMPARE(Globals::lastScoreIndex, 5);
+        QCOMPARE(Globals::lastScoreIndex, qint64(5));
         QVERIFY(messages.texts.isEmpty());
         if (auto codes = FileTypes::typeAndCreator(home.file(ScoreFileName)))
             QCOMPARE(*codes, FileTypes::Preferences);
@@ -84,7 +84,7 @@ private slots:
         Globals::lastScoreIndex = 5;
         orvantor::loadScores();
         QCOMPARE(Globals::scoreFile.size(), 1);
-        QCOMPARE(Globals::lastScoreIndex, 0);
+        QCOMPARE(Globals::lastScoreIndex, qint64(0));
     }
 
     void recordsLoadInFileOrder()
@@ -97,7 +97,7 @@ private slots:
         QVERIFY(Globals::scoreFile[1].startsWith(QStringLiteral("1") + Lozenge + QStringLiteral("Ann")));
         QVERIFY(Globals::scoreFile[57].startsWith(QStringLiteral("57") + Lozenge));
         QVERIFY(Globals::scoreFile[58].isEmpty());
-        QCOMPARE(Globals::lastScoreIndex, 57);
+        QCOMPARE(Globals::lastScoreIndex, qint64(57));
     }
 
     void macRomanIsDecoded()
@@ -139,7 +139,7 @@ private slots:
 
         QVERIFY(Globals::storedScore);
         QCOMPARE(Globals::scoreFile.size(), 59);
-        QCOMPARE(Globals::lastScoreIndex, 58);
+        QCOMPARE(Globals::lastScoreIndex, qint64(58));
         QVERIFY(messages.texts.isEmpty());
     }
 
@@ -151,7 +151,7 @@ private slots:
         QVERIFY(file.startsWith(Header + "1\xD7" "Anonymous\xD7" "7\xD7"));
         QVERIFY(file.endsWith("\xD7" "3/5\xD7" "12000\r"));
         QCOMPARE(file.count('\r'), 2);
-        QCOMPARE(Globals::lastScoreIndex, 1);
+        QCOMPARE(Globals::lastScoreIndex, qint64(1));
     }
 
     void oneRecordPerQuiz()
@@ -163,7 +163,7 @@ private slots:
         Globals::storedScore = false; // Try Again
         orvantor::recordScore(2, 4, 5, 7000.0);
         QCOMPARE(home.read(ScoreFileName).count('\r'), 3);
-        QCOMPARE(Globals::lastScoreIndex, 2);
+        QCOMPARE(Globals::lastScoreIndex, qint64(2));
     }
 
     void longQuizTimeHasNoExponent()
@@ -216,9 +216,41 @@ private slots:
         ConfigHome home;
         home.write(ScoreFileName, content);
         orvantor::loadScores();
-        QCOMPARE(Globals::lastScoreIndex, expectedLast);
+        QCOMPARE(Globals::lastScoreIndex, qint64(expectedLast));
         orvantor::recordScore(1, 5, 10, 60000.0);
         QVERIFY(lastLine(home.read(ScoreFileName)).startsWith(QByteArray::number(expectedLast + 1) + '\xD7'));
+    }
+
+    // A recorded score joins the loaded lines as a reload would read it,
+    // without the file being read again: the file stays the authority at
+    // the next load.
+    void recordingAddsToTheLoadedLines()
+    {
+        MessageRecorder messages;
+        ConfigHome home;
+        home.write(ScoreFileName, Header + records(1, 3));
+        orvantor::loadScores();
+        // Written behind the program's back: seen at the next load only.
+        QFile file(home.file(ScoreFileName));
+        QVERIFY(file.open(QIODevice::Append));
+        file.write("99\xD7" "Eve\xD7" "2\xD7" "d\xD7" "1/5\xD7" "1000\r");
+        file.close();
+
+        Globals::userName = QStringLiteral("Li \u4E2D \u00E9");
+        orvantor::recordScore(6, 4, 4, 20000.0);
+        QCOMPARE(Globals::scoreFile.size(), 5);
+        const QString added = Globals::scoreFile.last();
+        QVERIFY(added.startsWith(QStringLiteral("4") + Lozenge + QStringLiteral("Li ? \u00E9") + Lozenge
+                                 + QStringLiteral("6") + Lozenge));
+        QVERIFY(added.endsWith(Lozenge + QStringLiteral("4/4") + Lozenge + QStringLiteral("20000")));
+        QCOMPARE(Globals::lastScoreIndex, qint64(4));
+        QVERIFY(messages.texts.isEmpty());
+
+        orvantor::loadScores();
+        QCOMPARE(Globals::scoreFile.size(), 6);
+        QVERIFY(Globals::scoreFile[4].startsWith(QStringLiteral("99") + Lozenge));
+        QCOMPARE(Globals::scoreFile[5], added);
+        QCOMPARE(Globals::lastScoreIndex, qint64(99));
     }
 
     void largeFileWarnsOncePerRun()

@@ -124,7 +124,7 @@ private slots:
         orvantor::recordScore(1, 8, 10, 95000.0);
         QCOMPARE(messages.texts, QStringList{Error003});
         QVERIFY(Globals::storedScore);
-        QCOMPARE(Globals::lastScoreIndex, 4);
+        QCOMPARE(Globals::lastScoreIndex, qint64(4));
         // The same quiz again: nothing more is tried or shown.
         orvantor::recordScore(1, 8, 10, 95000.0);
         QCOMPARE(messages.texts, QStringList{Error003});

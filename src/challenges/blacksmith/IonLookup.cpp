@@ -1,6 +1,6 @@
 #include "challenges/blacksmith/IonLookup.h"
 
-#include "app/Preferences.h"
+#include "data/DefaultIons.h"
 #include "data/Globals.h"
 #include "ui/formula/IonicFormula.h"
 
@@ -44,13 +44,13 @@ QString britishTranslate(const QString &text)
 
 const QString &defaultPosIons()
 {
-    static const QString list = orvantor::defaultPositiveIons();
+    static const QString list = DefaultIons::Positive.toString();
     return list;
 }
 
 const QString &defaultNegIons()
 {
-    static const QString list = orvantor::defaultNegativeIons();
+    static const QString list = DefaultIons::Negative.toString();
     return list;
 }
 

@@ -32,17 +32,6 @@ public:
     // The heading above the list for a typed name (everyone when empty).
     static QString headingFor(const QString &userName);
 
-    // Field n (from 1) of a record, cut at the separator; empty when missing.
-    static QStringView field(QStringView line, QStringView separator, int n);
-
-    // The decimal number at the start of a text (blanks before it skipped),
-    // 0 when it begins with none.
-    static double numericValue(QStringView text);
-
-    // Right answers divided by questions (field 5, "8/10"); NaN for a line
-    // without a score, such as the placeholder.
-    static double scoreFraction(QStringView line, QStringView separator);
-
     // The word of the "Challenge" column for a record's challenge field.
     static QString challengeWord(QStringView challengeField);
 

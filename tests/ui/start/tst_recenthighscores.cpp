@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 #include "data/Globals.h"
+#include "data/ScoreRecord.h"
 #include "ui/start/RecentHighScores.h"
 
 #include <QFile>
@@ -35,7 +36,7 @@ QStringList slotIds(const RecentHighScores &list)
     QStringList ids;
     for (const QString &slot : list.top10)
         ids << (slot == RecentHighScores::Placeholder ? QStringLiteral("-")
-                                                       : RecentHighScores::field(slot, Sep, 1).toString());
+                                                       : ScoreRecord::field(slot, Sep, 1).toString());
     return ids;
 }
 
@@ -73,36 +74,6 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, heading);
         QCOMPARE(RecentHighScores::headingFor(name), heading);
-    }
-
-    void numericValueReadsTheLeadingNumber_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<double>("value");
-        QTest::newRow("whole") << QStringLiteral("12") << 12.0;
-        QTest::newRow("trailing text") << QStringLiteral("8 right") << 8.0;
-        QTest::newRow("decimal") << QStringLiteral("2.5x") << 2.5;
-        QTest::newRow("leading blanks") << QStringLiteral("  7") << 7.0;
-        QTest::newRow("negative") << QStringLiteral("-3") << -3.0;
-        QTest::newRow("exponent") << QStringLiteral("1e2") << 100.0;
-        QTest::newRow("no number") << QStringLiteral("x7") << 0.0;
-        QTest::newRow("empty") << QString() << 0.0;
-        QTest::newRow("a sign alone") << QStringLiteral("-") << 0.0;
-    }
-    void numericValueReadsTheLeadingNumber()
-    {
-        QFETCH(QString, text);
-        QFETCH(double, value);
-        QCOMPARE(RecentHighScores::numericValue(text), value);
-    }
-
-    void fractionComesFromTheScoreField()
-    {
-        QCOMPARE(RecentHighScores::scoreFraction(record(1, "a", "1", "8/10"), Sep), 0.8);
-        QCOMPARE(RecentHighScores::scoreFraction(record(1, "a", "1", "12/15"), Sep),
-                 RecentHighScores::scoreFraction(record(2, "b", "1", "8/10"), Sep));
-        QCOMPARE(RecentHighScores::scoreFraction(record(1, "a", "1", "10/10"), Sep), 1.0);
-        QVERIFY(std::isnan(RecentHighScores::scoreFraction(RecentHighScores::Placeholder, Sep)));
     }
 
     void noRecordsGiveElevenEmptyRows()

@@ -7,6 +7,7 @@
 #include "app/gui/Windows.h"
 #include "challenges/apprentice/gui/C2Window.h"
 #include "challenges/blacksmith/gui/C7Window.h"
+#include "challenges/journeyman/gui/C5Window.h"
 #include "challenges/scribe/gui/C1Window.h"
 #include "quiz/gui/ChallengeWindows.h"
 #include "ui/start/gui/StartWindow.h"
@@ -23,6 +24,7 @@ struct Registration
 const Registration Registrations[] = {
     {1, [] { return static_cast<QuizWindow *>(c1Window()); }},
     {7, [] { return static_cast<QuizWindow *>(c7Window()); }},
+    {5, [] { return static_cast<QuizWindow *>(c5Window()); }},
     {2, [] { return static_cast<QuizWindow *>(c2Window()); }},
 };
 

@@ -464,7 +464,6 @@ private slots:
         QTest::addColumn<int>("number");
         QTest::addColumn<QString>("menuItem");
         QTest::newRow("Orvantor") << 3 << "QuizOrvantorsChallenge";
-        QTest::newRow("Journeyman") << 5 << "QuizJourneymansChallenge";
         QTest::newRow("Apothecary") << 6 << "QuizApothecarysChallenge";
     }
     void challengesWithoutAWindowGoNoFurther()

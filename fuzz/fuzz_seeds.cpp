@@ -1,0 +1,102 @@
+// Writes a small seed corpus for each fuzz target into <folder>/<target>/,
+// made by the program's own writers (the earlier versions' file, which the
+// program only reads, comes from the test fixtures).
+#include "FuzzSupport.h"
+
+#include "app/Lock.h"
+#include "app/Preferences.h"
+#include "app/ScoreFile.h"
+#include "data/Globals.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+QString root;
+
+void seed(const char *target, const char *name, const QByteArray &bytes)
+{
+    const QString folder = root + QLatin1Char('/') + QLatin1String(target);
+    QDir().mkpath(folder);
+    fuzz::writeFile(folder + QLatin1Char('/') + QLatin1String(name), bytes);
+}
+
+QByteArray savedPreferences()
+{
+    orvantor::savePreferences();
+    return fuzz::readFile(orvantor::preferencesFilePath());
+}
+
+QByteArray framed(const QByteArray &password)
+{
+    QByteArray out = lock::passwordLeadIn.toLatin1();
+    for (char c : password)
+        out += QByteArray::number(uchar(c), 16).toUpper().rightJustified(2, '0') + ' ';
+    return out + lock::passwordLeadOut.toLatin1();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: fuzz_seeds <corpus folder>\n");
+        return 2;
+    }
+    root = QFile::decodeName(argv[1]);
+    fuzz::setUp();
+    Globals::specialChar = QStringLiteral("\u25CA");
+
+    // Preferences: the defaults, changed values, a framed lock, other line ends.
+    Globals::resetToInitialState();
+    orvantor::setDefaultPreferences();
+    const QByteArray defaults = savedPreferences();
+    seed("preferences", "defaults", defaults);
+    seed("preferences", "lf", QByteArray(defaults).replace('\r', '\n'));
+    seed("preferences", "crlf", QByteArray(defaults).replace("\r", "\r\n"));
+    Globals::c1number = 40;
+    Globals::c5includeElements = 111;
+    Globals::c7PosIons = QStringLiteral("zinc\tsilver");
+    Globals::prefPrefPass = QString::fromLatin1(framed("Secret 1"));
+    QByteArray framedFile = defaults;
+    framedFile.replace(defaults.left(defaults.indexOf('\r')),
+                       "prefPrefPass=" + Globals::prefPrefPass.toLatin1().toBase64());
+    seed("preferences", "framed-lock", framedFile);
+    seed("preferences", "changed", savedPreferences());
+    seed("preferences", "short", "C1NUMBER = 7 = 3\rc6EasyEq=0\rc6MediumEq=0\rc6WizardEq=0\rprefPrefPass=!!!\r");
+
+    // The earlier file: the complete fixture, with a framed password, cut short.
+    const QByteArray legacy = fuzz::readFile(QStringLiteral(ORV_FIXTURES "/storage_legacy_complete.txt"));
+    seed("legacypreferences", "complete", legacy);
+    QByteArray legacyLocked = legacy;
+    legacyLocked.replace("!!!!unsetGuard", framed("Tea Pot"));
+    seed("legacypreferences", "framed-lock", legacyLocked);
+    seed("legacypreferences", "crlf", QByteArray(legacy).replace("\r", "\r\n"));
+    seed("legacypreferences", "short", legacy.left(40));
+
+    // Score files written by recordScore, and a damaged one.
+    const QString scores = orvantor::scoreFilePath();
+    fuzz::removeFile(scores);
+    orvantor::loadScores();
+    const QByteArray headerOnly = fuzz::readFile(scores);
+    const char *names[] = {"Ann", "Ren\xc3\xa9", "", "Zo\xc3\xab \xc3\x85", "Li \xe4\xb8\xad"};
+    for (int i = 0; i < 12; ++i) {
+        Globals::storedScore = false;
+        Globals::userName = QString::fromUtf8(names[i % 5]);
+        orvantor::recordScore(1 + i % 7, i % 11, 10, 1000.0 * (30 + i));
+    }
+    const QByteArray twelve = fuzz::readFile(scores);
+    const QByteArray damaged = fuzz::readFile(QStringLiteral(ORV_FIXTURES "/storage_scores_damaged.txt"));
+    const QByteArray params("\x01\x08\x0a\x03" "Kim", 7);
+    for (const auto &[name, bytes] : {std::pair{"header", headerOnly}, std::pair{"twelve", twelve},
+                                      std::pair{"damaged", damaged},
+                                      std::pair{"crlf", QByteArray(twelve).replace("\r", "\r\n")},
+                                      std::pair{"cut-off", twelve.chopped(7)}}) {
+        seed("scorefile", name, bytes);
+        seed("scoreappend", name, params + bytes);
+    }
+    seed("scoreappend", "empty", params);
+    std::printf("seeds written to %s\n", argv[1]);
+    return 0;
+}
