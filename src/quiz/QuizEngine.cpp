@@ -105,6 +105,11 @@ void QuizEngine::setEntryText(const QString &text)
 
 void QuizEngine::pressAnswerButton()
 {
+    // A hidden button is never pressed, not even as the default button by
+    // Return or Enter: it would judge an answer nobody gave, or skip a
+    // question.
+    if (!buttonVisible_)
+        return;
     if (phase_ == Phase::Asking)
         check();
     else if (phase_ == Phase::Revealed)

@@ -26,7 +26,8 @@ struct ChallengeRow;
 //   setEntryText(text)      whenever the user changes the answer entry
 //   pressAnswerButton()     for a click on the answer button (judges the
 //                           entry while a question is open, goes on while a
-//                           lost question shows its answer)
+//                           lost question shows its answer; ignored while
+//                           the button is hidden)
 //   choose(text)            for a choice button (top challenge)
 //   questionTick()          each tick of its question timer
 //   quizTick()              each tick of its quiz timer
@@ -63,7 +64,8 @@ public:
     void initializeQuiz();
     void setEntryText(const QString &text);
     // The answer button: "Check" while a question is open, "Continue" while
-    // a lost question shows its answer; at any other time it does nothing.
+    // a lost question shows its answer; at any other time, and whenever the
+    // button is hidden, it does nothing.
     void pressAnswerButton();
     // Judges the entry as it stands (the "Check" branch). Only while asking.
     void check();

@@ -458,7 +458,10 @@ private slots:
         e.initializeQuiz();
         e.setExplanationText(QStringLiteral("question's own explanation"));
         e.setAnswerButtonVisible(false);
-        answer(e, QStringLiteral("wrong"));
+        // With the button hidden the answer comes from elsewhere (a choice).
+        e.setEntryText(QStringLiteral("wrong"));
+        e.check();
+        QCOMPARE(c.judged, QStringList{"wrong"});
         QCOMPARE(e.explanationText(), QStringLiteral("question's own explanation"));
         QVERIFY(e.isAnswerButtonVisible());
     }
@@ -687,6 +690,88 @@ private slots:
         QCOMPARE(e.answerButtonCaption(), QStringLiteral("Check"));
         e.continueQuiz(); // no Continue while asking
         QCOMPARE(c.asked, 2);
+    }
+
+    void hiddenAnswerButtonIsNeverPressed()
+    {
+        Globals::prefincorrect = 1;
+        FakeChallenge c;
+        QuizEngine e(c);
+        e.initializeQuiz();
+        e.setAnswerButtonVisible(false);
+        answer(e, QStringLiteral("wrong")); // "Check", hidden
+        QVERIFY(c.judged.isEmpty());
+        QCOMPARE(e.incorrectGuesses(), 0);
+        QCOMPARE(e.phase(), Phase::Asking);
+
+        e.choose(QStringLiteral("B")); // the last allowed guess: revealed
+        QCOMPARE(e.phase(), Phase::Revealed);
+        QVERIFY(e.isAnswerButtonVisible());
+        e.pressAnswerButton(); // "Continue", shown
+        QCOMPARE(c.asked, 2);
+        QCOMPARE(e.phase(), Phase::Asking);
+
+        // Hidden again, with either caption: a press skips nothing.
+        e.setAnswerButtonVisible(false);
+        e.pressAnswerButton();
+        QCOMPARE(c.judged.size(), 1);
+        QCOMPARE(c.asked, 2);
+        QCOMPARE(e.remainingQuestions(), 9);
+        e.choose(QStringLiteral("B"));
+        QCOMPARE(e.phase(), Phase::Revealed);
+        e.setAnswerButtonVisible(false);
+        e.pressAnswerButton();
+        QCOMPARE(e.phase(), Phase::Revealed);
+        QCOMPARE(c.asked, 2);
+    }
+
+    // The countdown runs out while "Correct!" shows the right answer to the
+    // question: the question is counted once, by its right answer.
+    void timeRunningOutDuringTheAnnouncement_data()
+    {
+        QTest::addColumn<int>("questions");
+        QTest::addColumn<int>("wrongBefore");
+        QTest::addColumn<int>("score");
+        QTest::newRow("first try") << 10 << 0 << 1;
+        QTest::newRow("after a wrong guess") << 10 << 2 << 0;
+        QTest::newRow("last question") << 1 << 0 << 1;
+    }
+    void timeRunningOutDuringTheAnnouncement()
+    {
+        QFETCH(int, questions);
+        QFETCH(int, wrongBefore);
+        QFETCH(int, score);
+        Globals::c1number = questions;
+        Globals::prefAnnounceCorrect = true;
+        FakeChallenge c;
+        QuizEngine e(c);
+        QSignalSpy results(&e, &QuizEngine::resultsRequested);
+        e.initializeQuiz();
+        for (int i = 0; i < wrongBefore; ++i)
+            e.choose(QStringLiteral("B"));
+        for (int i = 0; i < 59; ++i)
+            e.questionTick();
+        QCOMPARE(e.timeBarValue(), 1);
+        e.choose(QStringLiteral("A"));
+        QCOMPARE(e.phase(), Phase::Announcing);
+        for (int i = 0; i < 5; ++i)
+            e.questionTick(); // the tick that would end the question, and later ones
+        QCOMPARE(e.remainingQuestions(), questions);
+        QCOMPARE(c.judged.size(), wrongBefore + 1);
+
+        e.announcementFinished();
+        QCOMPARE(e.remainingQuestions(), questions - 1);
+        QCOMPARE(Globals::scoreC1, score);
+        QVERIFY(c.reveals.isEmpty());
+        QCOMPARE(c.judged.size(), wrongBefore + 1);
+        if (questions == 1) {
+            QCOMPARE(e.phase(), Phase::Ended);
+            QCOMPARE(results.count(), 1);
+        } else {
+            QCOMPARE(e.phase(), Phase::Asking);
+            QCOMPARE(e.timeBarValue(), 60);
+            QCOMPARE(results.count(), 0);
+        }
     }
 
     void extremePreferencesDoNotWrap()

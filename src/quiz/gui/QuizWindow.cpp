@@ -32,14 +32,6 @@ QLabel *readout(QWidget *parent, const QString &designText)
     return label;
 }
 
-void setTextColour(QWidget *control, QPalette::ColorRole role, const QColor &colour)
-{
-    QPalette palette = control->palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        palette.setColor(group, role, colour);
-    control->setPalette(palette);
-}
-
 const QColor Red(255, 0, 0);
 const QColor Black(0, 0, 0);
 
@@ -98,7 +90,7 @@ QuizWindow::QuizWindow(std::unique_ptr<quiz::QuizChallenge> challenge, QLineEdit
     explanationLabel_->setTextFormat(Qt::PlainText);
     explanationLabel_->setWordWrap(true);
     explanationLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setTextColour(explanationLabel_, QPalette::WindowText, Red);
+    setTextColour(explanationLabel_, Red);
     explanationLabel_->hide();
 
     questionTimer_.setInterval(1000);
@@ -157,6 +149,14 @@ void QuizWindow::place(QWidget *control, int left, int top, int width, int heigh
         font.setBold(bold);
         control->setFont(font);
     }
+}
+
+void QuizWindow::setTextColour(QWidget *control, const QColor &colour, QPalette::ColorRole role)
+{
+    QPalette palette = control->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, role, colour);
+    control->setPalette(palette);
 }
 
 void QuizWindow::showEvent(QShowEvent *event)
@@ -290,7 +290,7 @@ void QuizWindow::render()
     soFarField_->setText(e.scoreReadoutText());
 
     responseField_->setEnabled(e.isEntryEnabled());
-    setTextColour(responseField_, QPalette::Text, e.isEntryMarked() ? Red : Black);
+    setTextColour(responseField_, e.isEntryMarked() ? Red : Black, QPalette::Text);
 
     explanationLabel_->setText(e.explanationText());
     explanationLabel_->setVisible(e.isExplanationVisible());

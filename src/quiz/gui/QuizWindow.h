@@ -5,6 +5,7 @@
 #include "quiz/QuizEngine.h"
 
 #include <QMainWindow>
+#include <QPalette>
 #include <QPointer>
 #include <QTimer>
 #include <memory>
@@ -126,6 +127,9 @@ protected:
     // Places a control and gives it the system font at a pixel size.
     static void place(QWidget *control, int left, int top, int width, int height,
                       int pixelSize = 0, bool bold = false);
+    // Gives a control's text the colour, enabled or not, active or not.
+    static void setTextColour(QWidget *control, const QColor &colour,
+                              QPalette::ColorRole role = QPalette::WindowText);
 
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;

@@ -8,6 +8,7 @@
 #include "challenges/apprentice/gui/C2Window.h"
 #include "challenges/blacksmith/gui/C7Window.h"
 #include "challenges/journeyman/gui/C5Window.h"
+#include "challenges/orvantor/gui/C3Window.h"
 #include "challenges/scribe/gui/C1Window.h"
 #include "quiz/gui/ChallengeWindows.h"
 #include "ui/start/gui/StartWindow.h"
@@ -25,6 +26,7 @@ const Registration Registrations[] = {
     {1, [] { return static_cast<QuizWindow *>(c1Window()); }},
     {7, [] { return static_cast<QuizWindow *>(c7Window()); }},
     {5, [] { return static_cast<QuizWindow *>(c5Window()); }},
+    {3, [] { return static_cast<QuizWindow *>(c3Window()); }},
     {2, [] { return static_cast<QuizWindow *>(c2Window()); }},
 };
 

@@ -34,21 +34,13 @@ class NamingWindow : public QWidget
 
 namespace {
 
-// The score file's records, their fields split at the separator.
-QList<QStringList> scoreRecords()
-{
-    QList<QStringList> records;
-    for (const QString &line : TestSupport::scoreRecords())
-        records.append(line.split(QChar(0xD7)));
-    return records;
-}
-
 double rowFraction(int row)
 {
     return TestSupport::rowFraction(row, Globals::c1includeElements);
 }
 
 using TestSupport::activate;
+using TestSupport::scoreRecordFields;
 
 void answer(C1Window *window, const QString &text)
 {
@@ -71,11 +63,7 @@ private:
 private slots:
     void initTestCase()
     {
-        TestSupport::setUpApplication(config_.path());
-        orvantor::setDefaultPreferences();
-        british::britishBuildTranslationTable();
-        orvantor::loadDataSets();
-        quiz::installScoreFileRecorder();
+        TestSupport::setUpApplicationWithData(config_.path());
     }
 
     void init()
@@ -131,7 +119,7 @@ private slots:
         QTest::keyClicks(startWindow()->nameEntryField(), QStringLiteral("Ann"));
         QCOMPARE(Globals::userName, QStringLiteral("Ann"));
         Globals::storedScore = true;
-        const int before = scoreRecords().size();
+        const int before = scoreRecordFields().size();
 
         ModalBoxes boxes; // must stay unused: a name is typed
         QTest::mouseClick(startWindow()->BevelScribe(), Qt::LeftButton);
@@ -197,7 +185,7 @@ private slots:
         QVERIFY(!results->Canvas1()->grab().isNull());
 
         // One record, read back into the score lines.
-        QList<QStringList> records = scoreRecords();
+        QList<QStringList> records = scoreRecordFields();
         QCOMPARE(records.size(), before + 1);
         QCOMPARE(records.last().value(1), QStringLiteral("Ann"));
         QCOMPARE(records.last().value(2), QStringLiteral("1"));
@@ -208,7 +196,7 @@ private slots:
         // The results raised again: no second record.
         Windows::show(c1ScoreWindow());
         QCOMPARE(c1ScoreWindow(), results);
-        QCOMPARE(scoreRecords().size(), before + 1);
+        QCOMPARE(scoreRecordFields().size(), before + 1);
 
         // Try Again: a new quiz in a new window before the same backdrop.
         QTest::mouseClick(results->PushButton1(), Qt::LeftButton);
@@ -226,7 +214,7 @@ private slots:
         QTRY_VERIFY(QuizResultsWindow::openWindow(1));
         results = QuizResultsWindow::openWindow(1);
         QCOMPARE(results->finalscoreField()->text(), QStringLiteral("0 out of 4"));
-        QCOMPARE(scoreRecords().size(), before + 2);
+        QCOMPARE(scoreRecordFields().size(), before + 2);
         QTest::mouseClick(results->PushButton2(), Qt::LeftButton);
         QVERIFY(startWindow()->isVisible());
         QVERIFY(!openBackdropWindow());

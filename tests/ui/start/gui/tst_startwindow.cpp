@@ -463,7 +463,6 @@ private slots:
     {
         QTest::addColumn<int>("number");
         QTest::addColumn<QString>("menuItem");
-        QTest::newRow("Orvantor") << 3 << "QuizOrvantorsChallenge";
         QTest::newRow("Apothecary") << 6 << "QuizApothecarysChallenge";
     }
     void challengesWithoutAWindowGoNoFurther()
