@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 
@@ -110,6 +111,9 @@ QuizWindow::QuizWindow(std::unique_ptr<quiz::QuizChallenge> challenge, QLineEdit
     connect(engine_, &quiz::QuizEngine::announcementRequested, this,
             &QuizWindow::showAnnouncement);
     connect(engine_, &quiz::QuizEngine::resultsRequested, this, &QuizWindow::showResults);
+    // Told once the window is up, not from inside its opening.
+    connect(engine_, &quiz::QuizEngine::questionFailed, this, &QuizWindow::showQuestionFailure,
+            Qt::QueuedConnection);
 
     // The shared menu bar; its shortcuts work while the bar is hidden.
     Menu::attachTo(this);
@@ -137,6 +141,14 @@ CorrectWindow *QuizWindow::announcement() const
 QuizWindow *QuizWindow::openWindow(int challengeNumber)
 {
     return openWindows().value(challengeNumber).data();
+}
+
+void QuizWindow::setTextColour(QWidget *control, QPalette::ColorRole role, const QColor &colour)
+{
+    QPalette palette = control->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, role, colour);
+    control->setPalette(palette);
 }
 
 void QuizWindow::place(QWidget *control, int left, int top, int width, int height, int pixelSize,
@@ -328,6 +340,23 @@ void QuizWindow::announcementClosed()
     else
         responseField_->setFocus(Qt::OtherFocusReason);
     engine_->announcementFinished();
+}
+
+void QuizWindow::showQuestionFailure(const QString &message)
+{
+    // Stop Quiz Now may have ended the quiz before the message came up.
+    if (engine_->phase() != quiz::QuizEngine::Phase::Stalled)
+        return;
+    showMessage(message);
+}
+
+void QuizWindow::showMessage(const QString &text)
+{
+    QMessageBox box(this);
+    box.setWindowTitle(QStringLiteral("Orvantor's Challenge"));
+    box.setText(text);
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
 }
 
 void QuizWindow::showResults(const quiz::QuizOutcome &outcome)

@@ -7,6 +7,7 @@
 #include "ui/reference/AboutTexts.h"
 #include "ui/reference/gui/AboutDialog.h"
 #include "ui/reference/gui/HelpWindow.h"
+#include "ui/reference/gui/NamingWindow.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -71,8 +72,8 @@ bool Application::menuAction(const QString &itemName)
     return true;
 }
 
-// The preferences, scores and naming windows come with their own parts of
-// the program; until then these commands open nothing.
+// The preferences and scores windows come with their own parts of the
+// program; until then these commands open nothing.
 bool Application::EditOrvantorsChallengePreferences_Action()
 {
     return false;
@@ -85,6 +86,7 @@ bool Application::EditOrvantorsChallengeScores_Action()
 
 bool Application::ReferenceNamingIons_Action()
 {
+    Windows::show(namingWindow());
     return false;
 }
 

@@ -15,6 +15,7 @@
 #include "quiz/gui/BackdropWindow.h"
 #include "quiz/gui/CorrectWindow.h"
 #include "quiz/gui/QuizResultsWindow.h"
+#include "ui/reference/gui/NamingWindow.h"
 #include "ui/start/gui/StartWindow.h"
 #include "ui/widgets/gui/PictureControls.h"
 #include "ui/widgets/gui/SelectEditField.h"
@@ -26,17 +27,18 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-// Stands for the naming reference window, which a launch closes.
-class NamingWindow : public QWidget
-{
-    Q_OBJECT
-};
-
 namespace {
 
 double rowFraction(int row)
 {
     return TestSupport::rowFraction(row, Globals::c1includeElements);
+}
+
+// Hydrogen, helium, carbon and oxygen, in this order.
+void drawQuestions()
+{
+    Globals::globalRandom = std::make_unique<ScriptedRandom>(
+        QList<double>{rowFraction(0), rowFraction(1), rowFraction(5), rowFraction(7)});
 }
 
 using TestSupport::activate;
@@ -73,8 +75,7 @@ private slots:
         Globals::c1format = 2;
         Globals::prefTimeLimit = 30;
         Globals::prefincorrect = 2;
-        Globals::globalRandom = std::make_unique<ScriptedRandom>(
-            QList<double>{rowFraction(0), rowFraction(1), rowFraction(5), rowFraction(7)});
+        drawQuestions();
         Globals::userName.clear();
         startWindow()->nameEntryField()->clear();
         activate(startWindow());
@@ -110,8 +111,8 @@ private slots:
 
     void playFromTheStartWindow()
     {
-        NamingWindow naming;
-        naming.show();
+        QPointer<NamingWindow> naming = namingWindow(); // a launch closes it
+        drawQuestions(); // its examples took draws
         QWidget other; // any other window stays open
         other.show();
         activate(startWindow());
@@ -132,7 +133,7 @@ private slots:
         QVERIFY(backdrop->isVisible());
         QVERIFY(!window->menuBar()->isVisible());
         QVERIFY(!startWindow()->isVisible());
-        QVERIFY(!naming.isVisible());
+        QVERIFY(!naming || !naming->isVisible());
         QVERIFY(other.isVisible());
         QVERIFY(!Globals::storedScore);
         QCOMPARE(window->windowTitle(), QStringLiteral("Scribe's Challenge  (Ctrl-period stops quiz)"));
