@@ -11,11 +11,16 @@
 
 namespace orvantor {
 
+QString storageFailureReason()
+{
+    return QStringLiteral("The most likely reason for this is that your system (startup) disk ")
+           + QStringLiteral("cannot be written to for some reason.  Perhaps it is a CD ")
+           + QStringLiteral("or is somehow locked.  ");
+}
+
 QString storageFailureMessage(const QString &firstText)
 {
-    return firstText + QStringLiteral("The most likely reason for this is that your system (startup) disk ")
-           + QStringLiteral("cannot be written to for some reason.  Perhaps it is a CD ")
-           + QStringLiteral("or is somehow locked.  ")
+    return firstText + storageFailureReason()
            + QStringLiteral("If the problem continues, please write to support@vantorel.example.");
 }
 
