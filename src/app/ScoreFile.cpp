@@ -298,10 +298,8 @@ bool deleteScoreRecords(qint64 index)
         if (!isHeader && lineIndex(line, separatorBytes) == index) {
             dropped = true;
         } else {
-            // The line with its own line end; a last line without one gets a CR.
+            // The line with its own line end, byte for byte.
             kept += all.sliced(start, end.next - start);
-            if (end.next == end.end)
-                kept += '\r';
         }
         start = end.next;
     }
