@@ -1,4 +1,5 @@
 #include "GuiTestSupport.h"
+#include "NextModal.h"
 #include "TestSupport.h"
 #include "app/Lock.h"
 #include "app/Preferences.h"
@@ -11,30 +12,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QtTest>
-
-#include <functional>
-
-namespace {
-
-// Runs the action on the next confirmation dialog that comes up.
-void onGeneralDialog(std::function<void(GeneralDialog *)> action)
-{
-    auto *timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, action] {
-        auto *dialog = qobject_cast<GeneralDialog *>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible())
-            return;
-        timer->stop();
-        timer->deleteLater();
-        action(dialog);
-    });
-    timer->start();
-}
-
-} // namespace
 
 // The confirmation dialog in both modes (and any other), as the
 // preferences window's Unlock button and the scores window use it.
@@ -114,13 +92,13 @@ private slots:
 
         // Escape and Return cancel.
         for (const Qt::Key key : {Qt::Key_Escape, Qt::Key_Return}) {
-            onGeneralDialog([key](GeneralDialog *d) { QTest::keyClick(d->PushButton2(), key); });
+            onNextModal<GeneralDialog>([key](GeneralDialog *d) { QTest::keyClick(d->PushButton2(), key); });
             Globals::whichGeneralDialog = scores::RemoveLockMode;
             QVERIFY(!showGeneralDialog(nullptr));
             QVERIFY(lock::isSet());
         }
 
-        onGeneralDialog([](GeneralDialog *d) { d->PushButton1()->click(); });
+        onNextModal<GeneralDialog>([](GeneralDialog *d) { d->PushButton1()->click(); });
         Globals::whichGeneralDialog = scores::RemoveLockMode;
         QVERIFY(showGeneralDialog(nullptr));
         QCOMPARE(Globals::prefPrefPass, lock::NoPassword);
@@ -134,7 +112,7 @@ private slots:
     void otherModesOnlyClose()
     {
         Globals::prefPrefPass = QStringLiteral("a stored lock");
-        onGeneralDialog([](GeneralDialog *d) { d->PushButton1()->click(); });
+        onNextModal<GeneralDialog>([](GeneralDialog *d) { d->PushButton1()->click(); });
         Globals::whichGeneralDialog = 3;
         QVERIFY(!showGeneralDialog(nullptr));
         QCOMPARE(Globals::prefPrefPass, QStringLiteral("a stored lock"));

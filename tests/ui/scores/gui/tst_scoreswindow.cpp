@@ -1,6 +1,7 @@
 #include "../../../app/StorageTestHelpers.h"
 
 #include "GuiTestSupport.h"
+#include "NextModal.h"
 #include "TestSupport.h"
 #include "app/Lock.h"
 #include "app/Preferences.h"
@@ -22,10 +23,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTimer>
 #include <QtTest>
-
-#include <functional>
 
 using TestSupport::MessageRecorder;
 
@@ -33,23 +31,6 @@ namespace {
 
 const QByteArray Header = "Orvantor's Challege Score File.  Do not edit.\r";
 const QString DeletionFailure = orvantor::scoreDeletionFailureMessage();
-
-// Runs the action on the next confirmation dialog that comes up (it is
-// modal: the call that shows it returns only once it has closed).
-void onGeneralDialog(std::function<void(GeneralDialog *)> action)
-{
-    auto *timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, action] {
-        auto *dialog = qobject_cast<GeneralDialog *>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible())
-            return;
-        timer->stop();
-        timer->deleteLater();
-        action(dialog);
-    });
-    timer->start();
-}
 
 // One column's cells, top to bottom.
 QStringList column(ShadedListbox *list, int c)
@@ -395,7 +376,7 @@ private slots:
         // Escape, and Return even on the confirming button, cancel.
         for (const bool onConfirm : {false, true}) {
             int mode = 0;
-            onGeneralDialog([&](GeneralDialog *d) {
+            onNextModal<GeneralDialog>([&](GeneralDialog *d) {
                 mode = d->mode();
                 QWidget *target = d->PushButton2();
                 if (onConfirm) {
@@ -411,7 +392,7 @@ private slots:
             QCOMPARE(Globals::scoreFile.size(), 11);
         }
 
-        onGeneralDialog([](GeneralDialog *d) { d->PushButton1()->click(); });
+        onNextModal<GeneralDialog>([](GeneralDialog *d) { d->PushButton1()->click(); });
         w->DeleteAllButton()->click();
         QCOMPARE(home_->read(ScoreFileName), Header);
         QCOMPARE(Globals::scoreFile, QStringList{QString()});
@@ -431,7 +412,7 @@ private slots:
             QSKIP("this file system cannot mark a folder immutable");
         MessageRecorder messages;
         bool stayedOpen = false;
-        onGeneralDialog([&](GeneralDialog *d) {
+        onNextModal<GeneralDialog>([&](GeneralDialog *d) {
             d->PushButton1()->click();
             stayedOpen = d->isVisible();
             d->PushButton2()->click();
