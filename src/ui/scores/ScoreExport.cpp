@@ -47,7 +47,6 @@ QString exportRow(QStringView line, QStringView separator)
     const QStringView right = slash < 0 ? score : score.first(slash);
     const QStringView questions = slash < 0 ? QStringView() : ScoreRecord::field(score, u"/", 2);
     const double total = ScoreRecord::leadingNumber(questions);
-    const double fraction = ScoreRecord::leadingNumber(right) / total;
     const double seconds = ScoreRecord::leadingNumber(ScoreRecord::field(line, separator, 6)) / 1000.0;
 
     QString row;
@@ -58,7 +57,8 @@ QString exportRow(QStringView line, QStringView separator)
     row += Tab + exportCell(ScoreRecord::field(line, separator, 4));
     row += Tab + exportCell(right);
     row += Tab + exportCell(questions);
-    row += Tab + (total != 0 ? numberCell(fraction) : QString());
+    // Without a total the cell stays empty; nothing is divided by 0.
+    row += Tab + (total != 0 ? numberCell(ScoreRecord::leadingNumber(right) / total) : QString());
     row += Tab + numberCell(seconds);
     return row;
 }
