@@ -76,5 +76,8 @@ void setQuizPreferences(const QuizPreferences &preferences = {});
 // The score file's record lines (after its header line); none when it
 // cannot be read.
 QStringList scoreRecords();
+// The same records, each split into its fields at the separator (the
+// separator's Mac Roman byte, as read above).
+QList<QStringList> scoreRecordFields();
 
 } // namespace TestSupport

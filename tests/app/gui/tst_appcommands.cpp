@@ -8,6 +8,7 @@
 #include "ui/reference/AboutTexts.h"
 #include "ui/reference/gui/AboutDialog.h"
 #include "ui/reference/gui/HelpWindow.h"
+#include "ui/reference/gui/NamingWindow.h"
 #include "ui/start/gui/StartWindow.h"
 
 #include <QAction>
@@ -68,6 +69,7 @@ private slots:
                                     QStringLiteral("EditOrvantorsChallengeScores"),
                                     QStringLiteral("ReferenceNamingIons")})
             QVERIFY(orvantor::App().menuAction(name));
+        namingWindow()->close();
         helpWindow()->close();
     }
 

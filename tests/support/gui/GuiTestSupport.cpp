@@ -1,6 +1,10 @@
 #include "GuiTestSupport.h"
+#include "app/Preferences.h"
 #include "app/shell/gui/Application.h"
+#include "data/British.h"
+#include "data/DataLoader.h"
 #include "data/Globals.h"
+#include "quiz/ScoreRecorderDefault.h"
 #include "quiz/gui/CorrectWindow.h"
 #include "quiz/gui/QuizWindow.h"
 #include "ui/reference/gui/AboutDialog.h"
@@ -20,6 +24,15 @@ void setUpApplication(const QString &configHome)
     Globals::resetToInitialState();
     orvantor::Application::SpecialTextSetup();
     orvantor::App().addMenuHandlers();
+}
+
+void setUpApplicationWithData(const QString &configHome)
+{
+    setUpApplication(configHome);
+    orvantor::setDefaultPreferences();
+    british::britishBuildTranslationTable();
+    orvantor::loadDataSets();
+    quiz::installScoreFileRecorder();
 }
 
 void deleteWindows()

@@ -13,6 +13,11 @@ namespace TestSupport {
 // texts and the menus' handlers.
 void setUpApplication(const QString &configHome);
 
+// setUpApplication, then as a user's start finds it: the default
+// preferences, the British spelling table, the data texts loaded and each
+// quiz's score written to the score file.
+void setUpApplicationWithData(const QString &configHome);
+
 // Deletes every window that is left (their menus go with them).
 void deleteWindows();
 

@@ -8,6 +8,7 @@
 #include "ui/reference/AboutTexts.h"
 #include "ui/reference/gui/AboutDialog.h"
 #include "ui/reference/gui/HelpWindow.h"
+#include "ui/reference/gui/NamingWindow.h"
 #include "ui/scores/gui/ScoresDialog.h"
 
 #include <QApplication>
@@ -73,8 +74,8 @@ bool Application::menuAction(const QString &itemName)
     return true;
 }
 
-// The preferences and naming windows come with their own parts of the
-// program; until then these commands open nothing.
+// The preferences window comes with its own part of the program; until
+// then this command opens nothing.
 bool Application::EditOrvantorsChallengePreferences_Action()
 {
     return false;
@@ -99,6 +100,7 @@ bool Application::EditOrvantorsChallengeScores_Action()
 
 bool Application::ReferenceNamingIons_Action()
 {
+    Windows::show(namingWindow());
     return false;
 }
 

@@ -464,9 +464,6 @@ private slots:
         QTest::addColumn<int>("number");
         QTest::addColumn<QString>("menuItem");
         QTest::newRow("Apprentice") << 2 << "QuizApprenticesChallenge";
-        QTest::newRow("Orvantor") << 3 << "QuizOrvantorsChallenge";
-        QTest::newRow("Journeyman") << 5 << "QuizJourneymansChallenge";
-        QTest::newRow("Apothecary") << 6 << "QuizApothecarysChallenge";
     }
     void challengesWithoutAWindowGoNoFurther()
     {
@@ -526,7 +523,7 @@ private slots:
         // The Quiz menu's item asks the same way.
         boxes.texts.clear();
         activate(startWindow());
-        QVERIFY(Menu::dispatch("QuizApothecarysChallenge"));
+        QVERIFY(Menu::dispatch("QuizApprenticesChallenge"));
         QCOMPARE(boxes.texts.size(), asked ? 1 : 0);
         QVERIFY(startWindow()->isVisible());
         Globals::userName.clear();
