@@ -1,5 +1,6 @@
 #include "app/StorageCommon.h"
 
+#include "app/Messages.h"
 #include "data/ScoreRecord.h"
 
 #include <QFile>
@@ -20,8 +21,8 @@ QString storageFailureReason()
 
 QString storageFailureMessage(const QString &firstText)
 {
-    return firstText + storageFailureReason()
-           + QStringLiteral("If the problem continues, please write to support@vantorel.example.");
+    return firstText + storageFailureReason() + QStringLiteral("If the problem continues, please write to ")
+           + Messages::ContactAddress + QLatin1Char('.');
 }
 
 int leadingInteger(QStringView text)

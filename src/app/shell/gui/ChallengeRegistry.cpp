@@ -6,6 +6,7 @@
 
 #include "app/gui/Windows.h"
 #include "challenges/apothecary/gui/C6Window.h"
+#include "challenges/apprentice/gui/C2Window.h"
 #include "challenges/blacksmith/gui/C7Window.h"
 #include "challenges/journeyman/gui/C5Window.h"
 #include "challenges/orvantor/gui/C3Window.h"
@@ -28,6 +29,7 @@ const Registration Registrations[] = {
     {6, [] { return static_cast<QuizWindow *>(c6Window()); }},
     {5, [] { return static_cast<QuizWindow *>(c5Window()); }},
     {3, [] { return static_cast<QuizWindow *>(c3Window()); }},
+    {2, [] { return static_cast<QuizWindow *>(c2Window()); }},
 };
 
 const Registration *registration(int challengeNumber)

@@ -141,7 +141,7 @@ QImage C5Window::smallTableMarks(const std::optional<journeyman::SmallTableCell>
 
 void C5Window::displayIonFormula(const QString &ionFormula)
 {
-    questionCanvas_->showFormula(ionFormula);
+    questionCanvas_->setFormula(ionFormula);
 }
 
 void C5Window::updateLittlePT()
@@ -164,13 +164,7 @@ void C5Window::renderChallenge()
     questionHeaderField_->setText(j.questionHeader());
     questionField_->setText(j.questionText());
 
-    if (j.drawnIonFormula() != shownIonFormula_) {
-        shownIonFormula_ = j.drawnIonFormula();
-        if (shownIonFormula_.isEmpty())
-            questionCanvas_->clearFormula();
-        else
-            displayIonFormula(shownIonFormula_);
-    }
+    displayIonFormula(j.drawnIonFormula());
 
     updateLittlePT();
 }

@@ -47,7 +47,7 @@ protected:
 
 private:
     // Draws the ion text on the question canvas, its charge raised and
-    // smaller.
+    // smaller; the empty text leaves the canvas blank.
     void displayIonFormula(const QString &ionFormula);
     // Shows the question's element on the small table.
     void updateLittlePT();
@@ -58,8 +58,7 @@ private:
     QLabel *questionHeaderField_ = nullptr;
     std::array<DrawingCanvas *, 7> blocks_{};
     DrawingCanvas *canvasSPT_ = nullptr;
-    // What the two canvases show now.
-    QString shownIonFormula_;
+    // What the small table shows now.
     std::optional<journeyman::SmallTableCell> shownCleared_;
     std::optional<journeyman::SmallTableCell> shownMarked_;
     bool marksShown_ = false;

@@ -39,24 +39,7 @@ QImage shown(C5Window *window)
     return picture.scaled(window->canvas()->size()).convertToFormat(QImage::Format_RGB32);
 }
 
-// The top and bottom rows holding ink in columns x0 to x1 of a drawing;
-// (-1, -1) when none do.
-QPair<int, int> inkRows(const QImage &picture, int x0, int x1)
-{
-    int top = -1;
-    int bottom = -1;
-    for (int y = 0; y < picture.height(); ++y) {
-        for (int x = qMax(0, x0); x <= qMin(picture.width() - 1, x1); ++x) {
-            if (qAlpha(picture.pixel(x, y)) > 128) {
-                if (top < 0)
-                    top = y;
-                bottom = y;
-                break;
-            }
-        }
-    }
-    return {top, bottom};
-}
+using TestSupport::inkRows;
 
 } // namespace
 
