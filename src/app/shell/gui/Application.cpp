@@ -1,5 +1,6 @@
 #include "app/shell/gui/Application.h"
 
+#include "app/Lock.h"
 #include "app/Messages.h"
 #include "app/gui/PeriodicTableLaunch.h"
 #include "app/gui/Windows.h"
@@ -8,6 +9,7 @@
 #include "ui/reference/gui/AboutDialog.h"
 #include "ui/reference/gui/HelpWindow.h"
 #include "ui/reference/gui/NamingWindow.h"
+#include "ui/scores/gui/ScoresDialog.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -72,8 +74,8 @@ bool Application::menuAction(const QString &itemName)
     return true;
 }
 
-// The preferences and scores windows come with their own parts of the
-// program; until then these commands open nothing.
+// The preferences window comes with its own part of the program; until
+// then this command opens nothing.
 bool Application::EditOrvantorsChallengePreferences_Action()
 {
     return false;
@@ -81,6 +83,18 @@ bool Application::EditOrvantorsChallengePreferences_Action()
 
 bool Application::EditOrvantorsChallengeScores_Action()
 {
+    if (!lock::isSet()) {
+        Windows::show(scoresDialog());
+        return false;
+    }
+    // While the lock is set, an open scores window only comes to the front.
+    if (ScoresDialog *open = openScoresDialog()) {
+        Windows::show(open);
+        return false;
+    }
+    // Otherwise the password prompt opens it once the password is typed:
+    // the prompt is shown here, after Globals::whichAccessDialog = 1.
+    Globals::whichAccessDialog = 1;
     return false;
 }
 
