@@ -217,6 +217,41 @@ private slots:
         }
     }
 
+    // A quiz asks every question by the settings it began with: the pool,
+    // the kind and the spelling saved during the quiz apply from the next
+    // quiz on.
+    void settingsTakenWhenTheQuizBegins()
+    {
+        Globals::c1includeElements = 10;
+        Globals::c1format = 2;
+        Globals::prefspelling = 3;
+        script({rowFraction(0, 10), rowFraction(1, 10), rowFraction(2, 10), rowFraction(1, 118)});
+        ScribeChallenge scribe;
+        QuizEngine engine(scribe);
+        engine.initializeQuiz();
+        QCOMPARE(scribe.questionText(), QStringLiteral("hydrogène"));
+        Globals::c1includeElements = 118;
+        Globals::c1format = 1;
+        Globals::prefspelling = 1;
+
+        engine.setEntryText(scribe.correctAnswer());
+        engine.check();
+        QCOMPARE(lastRow(scribe), 1);
+        QCOMPARE(scribe.questionHeader(), ScribeChallenge::nameToSymbolHeader());
+        QCOMPARE(scribe.questionText(), QStringLiteral("hélium"));
+        QCOMPARE(scribe.correctAnswer(), QStringLiteral("He"));
+        engine.setEntryText(scribe.correctAnswer());
+        engine.check();
+        QCOMPARE(lastRow(scribe), 2);
+
+        ScribeChallenge nextScribe;
+        QuizEngine next(nextScribe);
+        next.initializeQuiz();
+        QCOMPARE(lastRow(nextScribe), 1);
+        QCOMPARE(nextScribe.questionHeader(), ScribeChallenge::symbolToNameHeader());
+        QCOMPARE(nextScribe.correctAnswer(), QStringLiteral("helium"));
+    }
+
     void questionKinds_data()
     {
         QTest::addColumn<int>("format");
