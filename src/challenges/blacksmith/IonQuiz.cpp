@@ -28,8 +28,19 @@ QList<int> selectedRows(const TextTable &table, const QString &list)
 
 } // namespace
 
+IonQuiz::Settings IonQuiz::currentPreferences()
+{
+    return {Globals::c7Format, Globals::c7useTraditionalNames, Globals::prefspelling};
+}
+
+IonQuiz::Settings IonQuiz::settings() const
+{
+    return quizSettings_.value_or(currentPreferences());
+}
+
 void IonQuiz::initializeQuiz()
 {
+    quizSettings_ = currentPreferences();
     previousQuestions_ = QList<int>{NoIonCode};
     correctAnswer_.clear();
     alternateAnswer_.clear();
@@ -74,6 +85,7 @@ int IonQuiz::drawIonCode()
 IonQuestion IonQuiz::askQuestion()
 {
     IonQuestion q;
+    const Settings asked = settings();
     correctAnswer_.clear();
     alternateAnswer_.clear();
 
@@ -89,7 +101,7 @@ IonQuestion IonQuiz::askQuestion()
     const QString formula = table.at(row, 2);
     const QString traditional = table.at(row, 3);
 
-    switch (Globals::c7Format) {
+    switch (asked.format) {
     case 0:
         q.kind = Globals::random().inRange(1, 10) <= 5 ? QuestionKind::Formula : QuestionKind::Name;
         break;
@@ -114,7 +126,7 @@ IonQuestion IonQuiz::askQuestion()
     } else {
         q.header = FormulaHeader;
         bool showTraditional = false;
-        if (Globals::c7useTraditionalNames)
+        if (asked.useTraditionalNames)
             showTraditional = Globals::random().inRange(1, 100) <= 50 && !traditional.isEmpty();
         questionText = showTraditional ? traditional : name;
         correctAnswer_ = formula + QLatin1Char('/') + charge;
@@ -128,7 +140,7 @@ IonQuestion IonQuiz::askQuestion()
     else
         q.fieldText = questionText;
 
-    if (Globals::prefspelling == 2) {
+    if (asked.spelling == 2) {
         q.fieldText = britishTranslate(q.fieldText);
         correctAnswer_ = britishTranslate(correctAnswer_);
         alternateAnswer_ = britishTranslate(alternateAnswer_);

@@ -3,6 +3,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 // The Blacksmith's quiz without its window: which ion is asked next, how the
 // question reads, which answers count and what a reveal shows. The window
 // puts what askQuestion() and reveal() return into its controls.
@@ -55,10 +57,14 @@ public:
     // Starts a quiz: empties the history and takes the selection from
     // Globals::c7PosIons and c7NegIons. Names the ion tables do not hold are
     // left out; when no selected name is left, the default selection is used.
+    // The format, the old-names choice and the spelling are taken too:
+    // preferences saved while the quiz runs wait for the next quiz.
     void initializeQuiz();
 
-    // Draws an ion not yet asked and builds the question (Globals::c7Format,
-    // c7useTraditionalNames and prefspelling decide its form). The expected
+    // Draws an ion not yet asked and builds the question (the format
+    // Globals::c7Format, the old names c7useTraditionalNames and the
+    // spelling prefspelling, as they were when the quiz started, decide its
+    // form; before any quiz has started, as they stand). The expected
     // answers are kept for isCorrect() and reveal().
     IonQuestion askQuestion();
 
@@ -80,9 +86,20 @@ public:
     // True when this quiz fell back to the default selection.
     bool usesDefaultSelection() const { return usesDefaults_; }
 
+    // The preferences questions are asked with.
+    struct Settings
+    {
+        int format = 0;                     // Globals::c7Format
+        bool useTraditionalNames = false;   // Globals::c7useTraditionalNames
+        int spelling = 0;                   // Globals::prefspelling
+    };
+    Settings settings() const;
+
 private:
     int drawIonCode();
+    static Settings currentPreferences();
 
+    std::optional<Settings> quizSettings_;
     QList<int> posRows_; // table row of each selected positive ion
     QList<int> negRows_;
     QList<int> previousQuestions_{NoIonCode};

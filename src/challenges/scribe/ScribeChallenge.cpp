@@ -36,18 +36,32 @@ int ScribeChallenge::poolSize()
     return std::clamp(Globals::c1includeElements, 1, Globals::ElementCount);
 }
 
+ScribeChallenge::Settings ScribeChallenge::currentPreferences()
+{
+    return {poolSize(), Globals::c1format, Globals::prefspelling};
+}
+
+ScribeChallenge::Settings ScribeChallenge::settings() const
+{
+    return quizSettings_.value_or(currentPreferences());
+}
+
 void ScribeChallenge::prepareQuiz()
 {
+    // Preferences saved while the quiz runs wait for the next quiz.
+    quizSettings_ = currentPreferences();
     previousQuestions_ = {HistorySentinel};
 }
 
 void ScribeChallenge::askQuestion()
 {
-    const int pool = poolSize();
+    const Settings asked = settings();
+    const int pool = asked.pool;
 
     // Start a fresh history once it holds as many elements as the pool. A
-    // pool made smaller during a quiz can leave the history longer than the
-    // pool; that is reset too, since no unasked element may be left.
+    // pool made smaller (before any quiz has started) can leave the history
+    // longer than the pool; that is reset too, since no unasked element may
+    // be left.
     if (previousQuestions_.size() - 1 >= pool)
         previousQuestions_ = {HistorySentinel};
 
@@ -60,7 +74,7 @@ void ScribeChallenge::askQuestion()
     previousQuestions_.append(row);
 
     bool nameToSymbol = true;
-    switch (Globals::c1format) {
+    switch (asked.format) {
     case 1:
         nameToSymbol = false;
         break;
@@ -74,16 +88,15 @@ void ScribeChallenge::askQuestion()
     }
     questionHeader_ = nameToSymbol ? nameToSymbolHeader() : symbolToNameHeader();
 
-    const int language = questionLanguage();
+    const int language = questionLanguage(asked.spelling);
     if (nameToSymbol)
         chooseNameLanguage(language, row);
     else
         chooseSymbolLanguage(language, row);
 }
 
-int ScribeChallenge::questionLanguage() const
+int ScribeChallenge::questionLanguage(int spelling) const
 {
-    const int spelling = Globals::prefspelling;
     if (spelling == 0)
         return Globals::random().inRange(1, 5);
     if (spelling >= 1 && spelling <= 5)

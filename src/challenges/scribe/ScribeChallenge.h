@@ -10,7 +10,8 @@
 // element's name and asks for its symbol, or shows its symbol and asks for
 // its name in the list that the spelling preference chooses. Elements come
 // from the first Globals::c1includeElements elements, none twice until the
-// whole pool has been asked.
+// whole pool has been asked. The pool, the format and the spelling are taken
+// when the quiz starts: preferences saved during a quiz wait for the next.
 class ScribeChallenge : public quiz::QuizChallenge
 {
 public:
@@ -38,6 +39,17 @@ public:
     // within the 118 elements.
     static int poolSize();
 
+    // The settings questions are asked with: those of the quiz in progress
+    // as they were when it started (prepareQuiz), or the preferences as
+    // they stand before any quiz has started.
+    struct Settings
+    {
+        int pool = 0;     // poolSize()
+        int format = 0;   // Globals::c1format
+        int spelling = 0; // Globals::prefspelling
+    };
+    Settings settings() const;
+
     QString questionHeader() const { return questionHeader_; }
     QString questionText() const { return questionText_; }
     QString correctAnswer() const { return correctAnswer_; }
@@ -45,8 +57,11 @@ public:
     QList<int> previousQuestions() const { return previousQuestions_; }
 
 private:
-    int questionLanguage() const;
+    int questionLanguage(int spelling) const;
 
+    static Settings currentPreferences();
+
+    std::optional<Settings> quizSettings_;
     QList<int> previousQuestions_{HistorySentinel};
     QString questionHeader_ = QStringLiteral("name or symbol");
     QString questionText_ = QStringLiteral("name or symbol");
