@@ -1,9 +1,11 @@
 #include "app/shell/gui/Application.h"
 
+#include "app/Lock.h"
 #include "app/Messages.h"
 #include "app/gui/PeriodicTableLaunch.h"
 #include "app/gui/Windows.h"
 #include "data/Globals.h"
+#include "ui/prefs/gui/PrefsDialog.h"
 #include "ui/reference/AboutTexts.h"
 #include "ui/reference/gui/AboutDialog.h"
 #include "ui/reference/gui/HelpWindow.h"
@@ -71,13 +73,21 @@ bool Application::menuAction(const QString &itemName)
     return true;
 }
 
-// The preferences, scores and naming windows come with their own parts of
-// the program; until then these commands open nothing.
 bool Application::EditOrvantorsChallengePreferences_Action()
 {
+    if (lock::isSet()) {
+        // With a lock set the password prompt comes first: it is shown here
+        // (with Globals::whichAccessDialog 0) and opens prefsDialog() itself
+        // once the right password is typed. Until the prompt exists, a
+        // locked program opens no preferences.
+        return false;
+    }
+    Windows::show(prefsDialog());
     return false;
 }
 
+// The scores and naming windows come with their own parts of the program;
+// until then these commands open nothing.
 bool Application::EditOrvantorsChallengeScores_Action()
 {
     return false;
