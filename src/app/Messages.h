@@ -13,4 +13,8 @@ using Handler = std::function<void(const QString &text)>;
 void setHandler(Handler handler);
 void show(const QString &text);
 
+// Where users write about a problem; messages that ask for a report end
+// with it.
+inline const QString ContactAddress = QStringLiteral("support@vantorel.example");
+
 } // namespace Messages

@@ -23,4 +23,16 @@ QString removeChars(const QString &text);
 // question draws pick this way.
 int roundedPick(int range);
 
+// Picks as roundedPick until the pick is accepted. The caller makes sure
+// that some value of 0..range is, so the draw ends.
+template <typename Accept>
+int roundedPickUntil(int range, Accept accepted)
+{
+    int pick = 0;
+    do {
+        pick = roundedPick(range);
+    } while (!accepted(pick));
+    return pick;
+}
+
 } // namespace orvantor

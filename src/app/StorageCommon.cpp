@@ -1,5 +1,6 @@
 #include "app/StorageCommon.h"
 
+#include "app/Messages.h"
 #include "data/ScoreRecord.h"
 
 #include <QFile>
@@ -16,7 +17,8 @@ QString storageFailureMessage(const QString &firstText)
     return firstText + QStringLiteral("The most likely reason for this is that your system (startup) disk ")
            + QStringLiteral("cannot be written to for some reason.  Perhaps it is a CD ")
            + QStringLiteral("or is somehow locked.  ")
-           + QStringLiteral("If the problem continues, please write to support@vantorel.example.");
+           + QStringLiteral("If the problem continues, please write to ") + Messages::ContactAddress
+           + QLatin1Char('.');
 }
 
 int leadingInteger(QStringView text)

@@ -44,6 +44,10 @@ public:
     // Draws and sets up the next question. The engine then resets the
     // wrong-guess count, the score readout, the answer entry and the limits.
     virtual void askQuestion() = 0;
+    // Why the last askQuestion could not set up a question (no question can
+    // be drawn); empty when it did. The engine then holds the quiz until
+    // Stop Quiz Now or a close ends it.
+    virtual QString questionFailure() const { return QString(); }
     // What the answer entry holds when a question starts.
     virtual QString initialEntryText() const { return QString(); }
 

@@ -105,6 +105,11 @@ void QuizEngine::setEntryText(const QString &text)
 
 void QuizEngine::pressAnswerButton()
 {
+    // A hidden button is never pressed, not even as the default button by
+    // Return or Enter: it would judge an answer nobody gave, or skip a
+    // question.
+    if (!buttonVisible_)
+        return;
     if (phase_ == Phase::Asking)
         check();
     else if (phase_ == Phase::Revealed)
@@ -216,7 +221,7 @@ void QuizEngine::setAnswerButtonVisible(bool visible)
 
 bool QuizEngine::canStopQuiz() const
 {
-    return phase_ == Phase::Asking || phase_ == Phase::Revealed;
+    return phase_ == Phase::Asking || phase_ == Phase::Revealed || phase_ == Phase::Stalled;
 }
 
 bool QuizEngine::announcementKeepsMenuBar() const
@@ -246,7 +251,26 @@ void QuizEngine::askQuestion()
     updateCurrentScore();
     entryText_ = challenge_.initialEntryText();
     emit entryTextReset(entryText_);
+    failureMessage_ = challenge_.questionFailure();
+    if (!failureMessage_.isEmpty()) {
+        stall();
+        return;
+    }
     initializeLimits();
+}
+
+void QuizEngine::stall()
+{
+    // Nothing is left to answer or to time: the readouts of guesses and
+    // time go, and only Stop Quiz Now or a close can end the quiz.
+    phase_ = Phase::Stalled;
+    stopQuestionTimer();
+    remainingText_ = questionsRemainingText(qint64(remainingQuestions_) - 1);
+    guessVisible_ = false;
+    timeVisible_ = false;
+    entryEnabled_ = false;
+    buttonVisible_ = false;
+    failurePending_ = true;
 }
 
 void QuizEngine::initializeLimits()
@@ -323,6 +347,10 @@ void QuizEngine::finishRightAnswer()
 
 void QuizEngine::timeOutCheck()
 {
+    // Only an open question can run out of time; a next question that could
+    // not be set up has no countdown.
+    if (phase_ != Phase::Asking)
+        return;
     if (Globals::prefTimeLimitToggle && barValue_ < 1) {
         finishQuestion();
         revealCorrect();
@@ -403,6 +431,10 @@ void QuizEngine::flush()
     if (focusPending_) {
         focusPending_ = false;
         emit entryFocusRequested();
+    }
+    if (failurePending_) {
+        failurePending_ = false;
+        emit questionFailed(failureMessage_);
     }
     if (announcementPending_) {
         announcementPending_ = false;

@@ -26,7 +26,8 @@ struct ChallengeRow;
 //   setEntryText(text)      whenever the user changes the answer entry
 //   pressAnswerButton()     for a click on the answer button (judges the
 //                           entry while a question is open, goes on while a
-//                           lost question shows its answer)
+//                           lost question shows its answer; ignored while
+//                           the button is hidden)
 //   choose(text)            for a choice button (top challenge)
 //   questionTick()          each tick of its question timer
 //   quizTick()              each tick of its quiz timer
@@ -38,8 +39,9 @@ struct ChallengeRow;
 //
 // After each of these the engine emits changed() once when anything shown
 // may have changed; the window then reads the queries below. The events
-// entryFocusRequested, announcementRequested and resultsRequested follow
-// changed(), so the window has rendered the new state when they come.
+// entryFocusRequested, questionFailed, announcementRequested and
+// resultsRequested follow changed(), so the window has rendered the new
+// state when they come.
 class QuizEngine : public QObject
 {
     Q_OBJECT
@@ -50,6 +52,8 @@ public:
         Asking,     // a question is open for answers
         Announcing, // a right answer is being announced; the judging waits
         Revealed,   // a lost question shows its answer; Continue goes on
+        Stalled,    // no question could be set up; only Stop Quiz Now and a
+                    // close act, both ending the quiz
         Ended,      // the results are showing; nothing acts any more
     };
     Q_ENUM(Phase)
@@ -63,7 +67,8 @@ public:
     void initializeQuiz();
     void setEntryText(const QString &text);
     // The answer button: "Check" while a question is open, "Continue" while
-    // a lost question shows its answer; at any other time it does nothing.
+    // a lost question shows its answer; at any other time, and whenever the
+    // button is hidden, it does nothing.
     void pressAnswerButton();
     // Judges the entry as it stands (the "Check" branch). Only while asking.
     void check();
@@ -120,6 +125,8 @@ public:
     QString explanationText() const { return explanationText_; }
     QString answerButtonCaption() const { return buttonCaption_; }
     bool isAnswerButtonVisible() const { return buttonVisible_; }
+    // Why no question could be set up (Stalled); empty otherwise.
+    QString failureMessage() const { return failureMessage_; }
 
     // Stop Quiz Now is available (its menu item enabled).
     bool canStopQuiz() const;
@@ -140,6 +147,9 @@ signals:
     void questionTimerStopped();
     void quizTimerStarted();
     void quizTimerStopped();
+    // No question could be set up: show the message to the user. The quiz
+    // is Stalled: the answer controls are off and the question timer stops.
+    void questionFailed(const QString &message);
     // Show "Correct!" for the given time, then call announcementFinished().
     void announcementRequested(int durationMs);
     // Open the challenge's results window with how the quiz ended.
@@ -153,6 +163,7 @@ private:
     int &runningScore();
     void beginQuiz();
     void askQuestion();
+    void stall();
     void initializeLimits();
     void updateCurrentScore();
     void concludeAnswer(const Verdict &verdict);
@@ -191,6 +202,7 @@ private:
     QString explanationText_;
     QString buttonCaption_ = QStringLiteral("Check");
     bool buttonVisible_ = true;
+    QString failureMessage_;
 
     bool questionTimerOn_ = false;
     bool quizTimerOn_ = false;
@@ -198,6 +210,7 @@ private:
     int depth_ = 0;
     bool dirty_ = false;
     bool focusPending_ = false;
+    bool failurePending_ = false;
     bool announcementPending_ = false;
     bool resultsPending_ = false;
 };

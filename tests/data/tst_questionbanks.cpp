@@ -22,6 +22,9 @@ constexpr int LinesPerRecord = 10;
 constexpr int MaxLineLength = 315;
 // A choice is shown on a one-line label 540 pixels wide at a 12-pixel font.
 constexpr int MaxChoiceLength = 75;
+// Looks like a degree sign but is a spacing accent; never allowed, whatever
+// other characters a bank may hold.
+constexpr QChar RingAbove = u'\u02DA';
 
 struct BankShape
 {
@@ -78,6 +81,8 @@ void checkLine(Faults &faults, int record, int line, const QString &text, const 
     for (const QChar c : text) {
         if (c.unicode() < 32 || c.unicode() == 127) {
             faults.at(record, line, QStringLiteral("control character U+%1").arg(c.unicode(), 4, 16, QChar('0')));
+        } else if (c == RingAbove) {
+            faults.at(record, line, QStringLiteral("ring above (U+02DA) where the degree sign (U+00B0) is meant"));
         } else if (c.unicode() > 127 && !otherCharacters.contains(c)) {
             faults.at(record, line, QStringLiteral("unexpected character %1 (U+%2)").arg(c).arg(c.unicode(), 4, 16, QChar('0')));
         }
@@ -223,12 +228,21 @@ BankShape shippedShape(const QString &name)
             {1, QStringLiteral("What element is a dark brown liquid under ordinary conditions (room temperature, sea level pressure)?")},
             {2, QStringLiteral("bromine (Br)")},
             {8, QStringLiteral("The correct answer is a halogen.")},
+        }, {
+            // Every choice is an alkaline earth metal, as the question asks.
+            {1, QStringLiteral("Which alkaline earth metal burns with a brilliant white light and is used in flares and fireworks?")},
+            {2, QStringLiteral("magnesium (Mg)")},
+            {3, QStringLiteral("calcium (Ca)")},
+            {4, QStringLiteral("beryllium (Be)")},
+            {5, QStringLiteral("radium (Ra)")},
+            {6, QStringLiteral("barium (Ba)")},
+            {7, QStringLiteral("strontium (Sr)")},
         }};
     } else if (name == QLatin1String("medQuestDat")) {
         shape.questions = 42;
         shape.byWrongAnswers = {31, 1, 9, 1};
         shape.withHint = 22;
-        shape.otherCharacters = QStringLiteral("\u02DA");
+        shape.otherCharacters = QStringLiteral("\u00B0");
         shape.tellingRecords = {{
             {1, QStringLiteral("Which of the following ions (all with 2+ charge) would have the largest radius: cadmium, zinc, or mercury?")},
             {2, QStringLiteral("mercury")},
@@ -245,6 +259,13 @@ BankShape shippedShape(const QString &name)
         shape.questions = 33;
         shape.byWrongAnswers = {31, 2, 0, 0};
         shape.withHint = 21;
+        // "O2-" stands for the oxide ion in the other banks; here the choices
+        // name the molecular ions.
+        shape.tellingRecords = {{
+            {1, QStringLiteral("According to molecular orbital theory, which of these species has a bond order of 2.5?")},
+            {2, QStringLiteral("O2+ (dioxygenyl)")},
+            {4, QStringLiteral("O2- (superoxide)")},
+        }};
     }
     return shape;
 }
@@ -411,6 +432,7 @@ private slots:
         QTest::newRow("long choice") << 4 << QString(76, QLatin1Char('x')) << QStringLiteral("choice of 76 characters");
         QTest::newRow("empty line") << 8 << QString() << QStringLiteral("line 8 (8 of the record): empty line");
         QTest::newRow("tab") << 9 << QStringLiteral("Ne\tis neon.") << QStringLiteral("control character U+0009");
+        QTest::newRow("ring above for degrees") << 9 << QStringLiteral("Neon boils at -246\u02DAC.") << QStringLiteral("line 9 (9 of the record): ring above (U+02DA)");
         QTest::newRow("non-ASCII") << 9 << QStringLiteral("Ne is n\u00e9on.") << QStringLiteral("unexpected character");
         QTest::newRow("capital nul") << 6 << QStringLiteral("Nul") << QStringLiteral("\"Nul\" should be written \"nul\"");
         QTest::newRow("answer after nul") << 16 << QStringLiteral("3") << QStringLiteral("line 16 (6 of the record): a wrong answer after a \"nul\"");
@@ -449,6 +471,19 @@ private slots:
         if (!named)
             report(faults);
         QVERIFY2(named, qPrintable(QStringLiteral("no fault names: ") + expected));
+    }
+
+    // A bank cannot allow the ring above among its other characters: degrees
+    // are written with the degree sign.
+    void ringAboveNeverAllowed()
+    {
+        QStringList lines = sampleLines();
+        lines[8] = QStringLiteral("Neon boils at -246\u02DAC, not -246\u00B0F.");
+        BankShape shape = sampleShape();
+        shape.otherCharacters = QStringLiteral("\u00B0\u02DA");
+        const QStringList faults = checkBank(joined(lines), shape);
+        report(faults);
+        QCOMPARE(faults, QStringList{QStringLiteral("sample: question 1, line 9 (9 of the record): ring above (U+02DA) where the degree sign (U+00B0) is meant")});
     }
 
     void validatorReportsEveryFault()

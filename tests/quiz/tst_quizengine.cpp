@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 #include "quiz/QuizEngine.h"
 
+#include <QMap>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -21,7 +22,9 @@ public:
     {
         ++asked;
         log << QStringLiteral("ask");
+        failure = failOn.value(asked);
     }
+    QString questionFailure() const override { return failure; }
     QString initialEntryText() const override { return initialEntry; }
     QString answerFromEntry(const QString &entry) const override
     {
@@ -58,6 +61,9 @@ public:
     void continuing() override { log << QStringLiteral("continuing"); }
 
     int asked = 0;
+    // The questions (counted from 1) that cannot be set up, with the reason.
+    QMap<int, QString> failOn;
+    QString failure;
     int hints = 0;
     QList<bool> reveals;
     QStringList judged;
@@ -458,7 +464,10 @@ private slots:
         e.initializeQuiz();
         e.setExplanationText(QStringLiteral("question's own explanation"));
         e.setAnswerButtonVisible(false);
-        answer(e, QStringLiteral("wrong"));
+        // With the button hidden the answer comes from elsewhere (a choice).
+        e.setEntryText(QStringLiteral("wrong"));
+        e.check();
+        QCOMPARE(c.judged, QStringList{"wrong"});
         QCOMPARE(e.explanationText(), QStringLiteral("question's own explanation"));
         QVERIFY(e.isAnswerButtonVisible());
     }
@@ -687,6 +696,171 @@ private slots:
         QCOMPARE(e.answerButtonCaption(), QStringLiteral("Check"));
         e.continueQuiz(); // no Continue while asking
         QCOMPARE(c.asked, 2);
+    }
+
+    void hiddenAnswerButtonIsNeverPressed()
+    {
+        Globals::prefincorrect = 1;
+        FakeChallenge c;
+        QuizEngine e(c);
+        e.initializeQuiz();
+        e.setAnswerButtonVisible(false);
+        answer(e, QStringLiteral("wrong")); // "Check", hidden
+        QVERIFY(c.judged.isEmpty());
+        QCOMPARE(e.incorrectGuesses(), 0);
+        QCOMPARE(e.phase(), Phase::Asking);
+
+        e.choose(QStringLiteral("B")); // the last allowed guess: revealed
+        QCOMPARE(e.phase(), Phase::Revealed);
+        QVERIFY(e.isAnswerButtonVisible());
+        e.pressAnswerButton(); // "Continue", shown
+        QCOMPARE(c.asked, 2);
+        QCOMPARE(e.phase(), Phase::Asking);
+
+        // Hidden again, with either caption: a press skips nothing.
+        e.setAnswerButtonVisible(false);
+        e.pressAnswerButton();
+        QCOMPARE(c.judged.size(), 1);
+        QCOMPARE(c.asked, 2);
+        QCOMPARE(e.remainingQuestions(), 9);
+        e.choose(QStringLiteral("B"));
+        QCOMPARE(e.phase(), Phase::Revealed);
+        e.setAnswerButtonVisible(false);
+        e.pressAnswerButton();
+        QCOMPARE(e.phase(), Phase::Revealed);
+        QCOMPARE(c.asked, 2);
+    }
+
+    // The countdown runs out while "Correct!" shows the right answer to the
+    // question: the question is counted once, by its right answer.
+    void timeRunningOutDuringTheAnnouncement_data()
+    {
+        QTest::addColumn<int>("questions");
+        QTest::addColumn<int>("wrongBefore");
+        QTest::addColumn<int>("score");
+        QTest::newRow("first try") << 10 << 0 << 1;
+        QTest::newRow("after a wrong guess") << 10 << 2 << 0;
+        QTest::newRow("last question") << 1 << 0 << 1;
+    }
+    void timeRunningOutDuringTheAnnouncement()
+    {
+        QFETCH(int, questions);
+        QFETCH(int, wrongBefore);
+        QFETCH(int, score);
+        Globals::c1number = questions;
+        Globals::prefAnnounceCorrect = true;
+        FakeChallenge c;
+        QuizEngine e(c);
+        QSignalSpy results(&e, &QuizEngine::resultsRequested);
+        e.initializeQuiz();
+        for (int i = 0; i < wrongBefore; ++i)
+            e.choose(QStringLiteral("B"));
+        for (int i = 0; i < 59; ++i)
+            e.questionTick();
+        QCOMPARE(e.timeBarValue(), 1);
+        e.choose(QStringLiteral("A"));
+        QCOMPARE(e.phase(), Phase::Announcing);
+        for (int i = 0; i < 5; ++i)
+            e.questionTick(); // the tick that would end the question, and later ones
+        QCOMPARE(e.remainingQuestions(), questions);
+        QCOMPARE(c.judged.size(), wrongBefore + 1);
+
+        e.announcementFinished();
+        QCOMPARE(e.remainingQuestions(), questions - 1);
+        QCOMPARE(Globals::scoreC1, score);
+        QVERIFY(c.reveals.isEmpty());
+        QCOMPARE(c.judged.size(), wrongBefore + 1);
+        if (questions == 1) {
+            QCOMPARE(e.phase(), Phase::Ended);
+            QCOMPARE(results.count(), 1);
+        } else {
+            QCOMPARE(e.phase(), Phase::Asking);
+            QCOMPARE(e.timeBarValue(), 60);
+            QCOMPARE(results.count(), 0);
+        }
+    }
+
+    // A question that cannot be set up holds the quiz: nothing is judged
+    // or timed, and Stop Quiz Now or a close ends it with the results.
+    void failedFirstQuestionHoldsTheQuiz_data()
+    {
+        QTest::addColumn<bool>("byClose");
+        QTest::newRow("Stop Quiz Now") << false;
+        QTest::newRow("close") << true;
+    }
+    void failedFirstQuestionHoldsTheQuiz()
+    {
+        QFETCH(bool, byClose);
+        FakeChallenge c;
+        c.failOn.insert(1, QStringLiteral("No question today."));
+        QuizEngine e(c);
+        QStringList events;
+        connect(&e, &QuizEngine::changed, &e, [&events] { events << QStringLiteral("changed"); });
+        connect(&e, &QuizEngine::questionFailed, &e,
+                [&events](const QString &m) { events << QStringLiteral("failed:") + m; });
+        QSignalSpy questionStarts(&e, &QuizEngine::questionTimerStarted);
+        QSignalSpy results(&e, &QuizEngine::resultsRequested);
+
+        e.initializeQuiz();
+        QCOMPARE(events, QStringList({"changed", "failed:No question today."}));
+        QCOMPARE(e.phase(), Phase::Stalled);
+        QCOMPARE(e.failureMessage(), QStringLiteral("No question today."));
+        QCOMPARE(questionStarts.count(), 0);
+        QVERIFY(!e.isQuestionTimerRunning());
+        QVERIFY(e.isQuizTimerRunning());
+        QVERIFY(!e.isAnswerButtonVisible());
+        QVERIFY(!e.isEntryEnabled());
+        QVERIFY(!e.isGuessReadoutVisible());
+        QVERIFY(!e.isTimeLimitVisible());
+        QCOMPARE(e.remainingText(), QStringLiteral("9 questions remaining"));
+        QCOMPARE(e.scoreReadoutText(), QStringLiteral("Current score: 0/10"));
+
+        // Nothing answers, times out or goes on.
+        for (int i = 0; i < 100; ++i)
+            e.questionTick();
+        answer(e, QStringLiteral("right"));
+        e.check();
+        e.continueQuiz();
+        e.choose(QStringLiteral("A"));
+        QVERIFY(c.judged.isEmpty());
+        QVERIFY(c.reveals.isEmpty());
+        QCOMPARE(c.asked, 1);
+        QCOMPARE(e.phase(), Phase::Stalled);
+        QCOMPARE(results.count(), 0);
+
+        QVERIFY(e.canStopQuiz());
+        if (byClose)
+            QVERIFY(!e.closeRequested()); // the results window closes it
+        else
+            QVERIFY(e.stopQuizNow());
+        QCOMPARE(e.phase(), Phase::Ended);
+        QCOMPARE(results.count(), 1);
+        QVERIFY(!e.isQuizTimerRunning());
+        QCOMPARE(Globals::scoreC1, 0);
+        QVERIFY(e.closeRequested());
+        QCOMPARE(results.count(), 1);
+    }
+
+    // A later question that cannot be set up: the question answered right
+    // at its time-out is not revealed as lost as well.
+    void failedNextQuestionAfterATimeOut()
+    {
+        FakeChallenge c;
+        c.failOn.insert(2, QStringLiteral("No more questions."));
+        QuizEngine e(c);
+        QSignalSpy failures(&e, &QuizEngine::questionFailed);
+        e.initializeQuiz();
+        QCOMPARE(failures.count(), 0);
+        e.setEntryText(QStringLiteral("right"));
+        for (int i = 0; i < 60; ++i)
+            e.questionTick();
+        QCOMPARE(c.judged, QStringList{"right"});
+        QCOMPARE(failures.count(), 1);
+        QCOMPARE(e.phase(), Phase::Stalled);
+        QVERIFY(c.reveals.isEmpty());
+        QCOMPARE(e.remainingQuestions(), 9);
+        QCOMPARE(Globals::scoreC1, 1);
+        QVERIFY(!e.isQuestionTimerRunning());
     }
 
     void extremePreferencesDoNotWrap()

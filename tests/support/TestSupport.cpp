@@ -84,4 +84,12 @@ QStringList scoreRecords()
     return lines;
 }
 
+QList<QStringList> scoreRecordFields()
+{
+    QList<QStringList> records;
+    for (const QString &line : scoreRecords())
+        records.append(line.split(QChar(0xD7)));
+    return records;
+}
+
 } // namespace TestSupport

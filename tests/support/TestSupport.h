@@ -2,6 +2,7 @@
 
 #include "app/Messages.h"
 #include "data/Globals.h"
+#include "data/Random.h"
 
 #include <QString>
 #include <QStringList>
@@ -73,8 +74,32 @@ struct QuizPreferences
 };
 void setQuizPreferences(const QuizPreferences &preferences = {});
 
+// The scripted fractions in turn, then a seeded generator: whatever a test
+// draws after its scripted questions still ends its draw (a script that
+// started over could draw an asked question again and again).
+class ScriptThenSeeded : public Random
+{
+public:
+    explicit ScriptThenSeeded(const QList<double> &fractions)
+        : script_(fractions), scripted_(int(fractions.size()))
+    {
+    }
+    double number() override
+    {
+        return script_.drawsTaken() < scripted_ ? script_.number() : rest_.number();
+    }
+
+private:
+    ScriptedRandom script_;
+    int scripted_;
+    SystemRandom rest_{7};
+};
+
 // The score file's record lines (after its header line); none when it
 // cannot be read.
 QStringList scoreRecords();
+// The same records, each split into its fields at the separator (the
+// separator's Mac Roman byte, as read above).
+QList<QStringList> scoreRecordFields();
 
 } // namespace TestSupport

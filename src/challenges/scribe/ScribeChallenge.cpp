@@ -67,10 +67,8 @@ void ScribeChallenge::askQuestion()
 
     // Fewer elements have been asked than the pool holds, so some row of the
     // pool is not in the history and the draw ends.
-    int row = 0;
-    do {
-        row = orvantor::roundedPick(pool - 1);
-    } while (previousQuestions_.contains(row));
+    const int row = orvantor::roundedPickUntil(
+        pool - 1, [this](int r) { return !previousQuestions_.contains(r); });
     previousQuestions_.append(row);
 
     bool nameToSymbol = true;

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
 
@@ -30,14 +31,6 @@ QLabel *readout(QWidget *parent, const QString &designText)
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     return label;
-}
-
-void setTextColour(QWidget *control, QPalette::ColorRole role, const QColor &colour)
-{
-    QPalette palette = control->palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        palette.setColor(group, role, colour);
-    control->setPalette(palette);
 }
 
 const QColor Red(255, 0, 0);
@@ -98,7 +91,7 @@ QuizWindow::QuizWindow(std::unique_ptr<quiz::QuizChallenge> challenge, QLineEdit
     explanationLabel_->setTextFormat(Qt::PlainText);
     explanationLabel_->setWordWrap(true);
     explanationLabel_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setTextColour(explanationLabel_, QPalette::WindowText, Red);
+    setTextColour(explanationLabel_, Red);
     explanationLabel_->hide();
 
     questionTimer_.setInterval(1000);
@@ -118,6 +111,9 @@ QuizWindow::QuizWindow(std::unique_ptr<quiz::QuizChallenge> challenge, QLineEdit
     connect(engine_, &quiz::QuizEngine::announcementRequested, this,
             &QuizWindow::showAnnouncement);
     connect(engine_, &quiz::QuizEngine::resultsRequested, this, &QuizWindow::showResults);
+    // Told once the window is up, not from inside its opening.
+    connect(engine_, &quiz::QuizEngine::questionFailed, this, &QuizWindow::showQuestionFailure,
+            Qt::QueuedConnection);
 
     // The shared menu bar; its shortcuts work while the bar is hidden.
     Menu::attachTo(this);
@@ -147,6 +143,14 @@ QuizWindow *QuizWindow::openWindow(int challengeNumber)
     return openWindows().value(challengeNumber).data();
 }
 
+void QuizWindow::setTextColour(QWidget *control, QPalette::ColorRole role, const QColor &colour)
+{
+    QPalette palette = control->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, role, colour);
+    control->setPalette(palette);
+}
+
 void QuizWindow::place(QWidget *control, int left, int top, int width, int height, int pixelSize,
                        bool bold)
 {
@@ -157,6 +161,14 @@ void QuizWindow::place(QWidget *control, int left, int top, int width, int heigh
         font.setBold(bold);
         control->setFont(font);
     }
+}
+
+void QuizWindow::setTextColour(QWidget *control, const QColor &colour, QPalette::ColorRole role)
+{
+    QPalette palette = control->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, role, colour);
+    control->setPalette(palette);
 }
 
 void QuizWindow::showEvent(QShowEvent *event)
@@ -290,7 +302,7 @@ void QuizWindow::render()
     soFarField_->setText(e.scoreReadoutText());
 
     responseField_->setEnabled(e.isEntryEnabled());
-    setTextColour(responseField_, QPalette::Text, e.isEntryMarked() ? Red : Black);
+    setTextColour(responseField_, e.isEntryMarked() ? Red : Black, QPalette::Text);
 
     explanationLabel_->setText(e.explanationText());
     explanationLabel_->setVisible(e.isExplanationVisible());
@@ -328,6 +340,23 @@ void QuizWindow::announcementClosed()
     else
         responseField_->setFocus(Qt::OtherFocusReason);
     engine_->announcementFinished();
+}
+
+void QuizWindow::showQuestionFailure(const QString &message)
+{
+    // Stop Quiz Now may have ended the quiz before the message came up.
+    if (engine_->phase() != quiz::QuizEngine::Phase::Stalled)
+        return;
+    showMessage(message);
+}
+
+void QuizWindow::showMessage(const QString &text)
+{
+    QMessageBox box(this);
+    box.setWindowTitle(QStringLiteral("Orvantor's Challenge"));
+    box.setText(text);
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
 }
 
 void QuizWindow::showResults(const quiz::QuizOutcome &outcome)

@@ -5,6 +5,7 @@
 #include "quiz/QuizEngine.h"
 
 #include <QMainWindow>
+#include <QPalette>
 #include <QPointer>
 #include <QTimer>
 #include <memory>
@@ -56,6 +57,9 @@ class CorrectWindow;
 // forwards the user's actions and timer ticks and re-renders on every
 // change. A close from the window manager acts as Stop Quiz Now; the window
 // closes once its results window closes it (or when the program quits).
+// When a question cannot be set up, the window shows the engine's message
+// in a message box once it is up and then waits, its answer controls off,
+// for Stop Quiz Now or a close.
 class QuizWindow : public QMainWindow, public MenuClient
 {
     Q_OBJECT
@@ -123,9 +127,18 @@ protected:
     // The window's own controls follow the engine's state.
     virtual void renderChallenge() {}
 
+    // A message over the window; returns once the user has read it.
+    void showMessage(const QString &text);
+
+    // The colour of a control's text (or other role), enabled or not.
+    static void setTextColour(QWidget *control, QPalette::ColorRole role, const QColor &colour);
+
     // Places a control and gives it the system font at a pixel size.
     static void place(QWidget *control, int left, int top, int width, int height,
                       int pixelSize = 0, bool bold = false);
+    // Gives a control's text the colour, enabled or not, active or not.
+    static void setTextColour(QWidget *control, const QColor &colour,
+                              QPalette::ColorRole role = QPalette::WindowText);
 
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;
@@ -137,6 +150,9 @@ private:
     void resetEntry(const QString &text);
     void showAnnouncement(int durationMs);
     void announcementClosed();
+    // No question could be set up: the message, then the window waits for
+    // Stop Quiz Now or a close, either of which ends the quiz.
+    void showQuestionFailure(const QString &message);
     void showResults(const quiz::QuizOutcome &outcome);
     void applyMenuBarVisible(bool visible);
 

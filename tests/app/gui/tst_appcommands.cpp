@@ -9,6 +9,7 @@
 #include "ui/reference/AboutTexts.h"
 #include "ui/reference/gui/AboutDialog.h"
 #include "ui/reference/gui/HelpWindow.h"
+#include "ui/reference/gui/NamingWindow.h"
 #include "ui/start/gui/StartWindow.h"
 
 #include <QAction>
@@ -74,6 +75,7 @@ private slots:
         QVERIFY(preferences->isVisible());
         preferences->close();
         QTRY_VERIFY(!preferences);
+        namingWindow()->close();
         helpWindow()->close();
     }
 

@@ -182,6 +182,14 @@ private slots:
         QTest::newRow("apothecary short part")
             << FormulaFrame{161, 52, 24} << styles::ApothecarySpecies << "O2  +"
             << "O:15,24,22 2:28,18,28 _:37,18,28 _:46,18,28 +:55,24,22";
+        // Six characters, the separator counted, still start at 15; seven
+        // are centred on 92 (80.5 - 46).
+        QTest::newRow("apothecary six characters")
+            << FormulaFrame{161, 52, 24} << styles::ApothecarySpecies << "SO2  +"
+            << "S:15,24,22 O:28,24,22 2:41,18,28 _:50,18,28 _:59,18,28 +:68,24,22";
+        QTest::newRow("apothecary seven characters")
+            << FormulaFrame{161, 52, 24} << styles::ApothecarySpecies << "H2O2  +"
+            << "H:34,24,22 2:47,18,28 O:56,24,22 2:69,18,28 _:78,18,28 _:87,18,28 +:96,24,22";
         // 12 characters need 19 (125 + 30 <= 161) and are centred; the arrow
         // follows the blanks and advances at the size last set.
         QTest::newRow("apothecary fitted with the arrow")
@@ -225,9 +233,17 @@ private slots:
                                              styles::ApothecarySpecies, &fixedWidth);
         QCOMPARE(fitted.baseSize, 21); // 11 characters: 127 + 30 <= 161
         QCOMPARE(fitted.characters.first().baseline, 52 - 27);
-        // Too wide at any size: it stops at 8, the small characters at 2.
-        fitted = layoutFormula(QString(40, u'W') + QStringLiteral("2"), frame,
-                               styles::ApothecarySpecies, &fixedWidth);
+        // Too wide at any size: it stops at 8, the small characters at 2,
+        // after measuring the whole text once at each size from 24 to 8.
+        const QString tooWide = QString(40, u'W') + QStringLiteral("2");
+        int wholeTextMeasures = 0;
+        const TextWidth counting = [&](const QString &text, int size) {
+            if (text == tooWide)
+                ++wholeTextMeasures;
+            return fixedWidth(text, size);
+        };
+        fitted = layoutFormula(tooWide, frame, styles::ApothecarySpecies, counting);
+        QCOMPARE(wholeTextMeasures, 17);
         QCOMPARE(fitted.baseSize, 8);
         QCOMPARE(fitted.characters.first().pixelSize, 8);
         QCOMPARE(fitted.characters.last().pixelSize, 2);

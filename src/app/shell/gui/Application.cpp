@@ -9,6 +9,7 @@
 #include "ui/reference/AboutTexts.h"
 #include "ui/reference/gui/AboutDialog.h"
 #include "ui/reference/gui/HelpWindow.h"
+#include "ui/reference/gui/NamingWindow.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -86,8 +87,8 @@ bool Application::EditOrvantorsChallengePreferences_Action()
     return false;
 }
 
-// The scores and naming windows come with their own parts of the program;
-// until then these commands open nothing.
+// The scores window comes with its own part of the program; until then
+// this command opens nothing.
 bool Application::EditOrvantorsChallengeScores_Action()
 {
     return false;
@@ -95,6 +96,7 @@ bool Application::EditOrvantorsChallengeScores_Action()
 
 bool Application::ReferenceNamingIons_Action()
 {
+    Windows::show(namingWindow());
     return false;
 }
 

@@ -86,12 +86,12 @@ C7Window::C7Window() : QuizWindow(std::make_unique<BlacksmithChallenge>(), new S
 
 void C7Window::displayIonFormulaQuestion(const QString &ionFormula)
 {
-    questionCanvas_->showFormula(ionFormula);
+    questionCanvas_->setFormula(ionFormula);
 }
 
 void C7Window::displayIonFormulaExplanation(const QString &ionFormula)
 {
-    explanationCanvas_->showFormula(ionFormula);
+    explanationCanvas_->setFormula(ionFormula);
 }
 
 void C7Window::renderChallenge()
@@ -100,20 +100,8 @@ void C7Window::renderChallenge()
     questionHeaderField_->setText(b.questionHeader());
     questionField_->setText(b.questionText());
 
-    if (b.questionFormula() != shownQuestionFormula_) {
-        shownQuestionFormula_ = b.questionFormula();
-        if (shownQuestionFormula_.isEmpty())
-            questionCanvas_->clearFormula();
-        else
-            displayIonFormulaQuestion(shownQuestionFormula_);
-    }
-    if (b.explanationFormula() != shownExplanationFormula_) {
-        shownExplanationFormula_ = b.explanationFormula();
-        if (shownExplanationFormula_.isEmpty())
-            explanationCanvas_->clearFormula();
-        else
-            displayIonFormulaExplanation(shownExplanationFormula_);
-    }
+    displayIonFormulaQuestion(b.questionFormula());
+    displayIonFormulaExplanation(b.explanationFormula());
 
     QLineEdit *entry = responseField();
     if (entry->width() != b.responseWidth())

@@ -45,9 +45,6 @@ private:
     FormulaCanvas *explanationCanvas_ = nullptr;
     QComboBox *ionChargePopup_ = nullptr;
     FormulaCanvas *questionCanvas_ = nullptr;
-    // The ion formula texts the two canvases show now.
-    QString shownQuestionFormula_;
-    QString shownExplanationFormula_;
 };
 
 // The open Blacksmith's window, or a new one (shown, with a new quiz running).

@@ -96,3 +96,13 @@ void FormulaCanvas::clearFormula()
     formula_.clear();
     clearBackdrop();
 }
+
+void FormulaCanvas::setFormula(const QString &text)
+{
+    if (text == formula_ && (text.isEmpty() || !backdrop().isNull()))
+        return;
+    if (text.isEmpty())
+        clearFormula();
+    else
+        showFormula(text);
+}

@@ -46,6 +46,9 @@ public:
 
     void showFormula(const QString &text);
     void clearFormula();
+    // Follows a window's state: shows the text, or nothing for the empty
+    // text; a text shown already stays as it is drawn.
+    void setFormula(const QString &text);
     // The text shown; empty when nothing is.
     const QString &formula() const { return formula_; }
 

@@ -4,7 +4,6 @@
 #include "data/Globals.h"
 #include "ui/reference/HelpTexts.h"
 
-#include <QKeyEvent>
 #include <QMenuBar>
 #include <QTabBar>
 #include <QTabWidget>
@@ -48,8 +47,6 @@ QFont pixelFont(const QFont &base, int pixels)
 
 HelpWindow::HelpWindow()
 {
-    setAttribute(Qt::WA_DeleteOnClose);
-    Menu::attachTo(this);
     setWindowTitle(QStringLiteral("Orvantor's Challenge Help..."));
 
     auto *content = new QWidget(this);
@@ -71,11 +68,12 @@ HelpWindow::HelpWindow()
         edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         edit->setTabChangesFocus(true);
         edit->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-        edit->installEventFilter(this);
+        passTabKeys(edit);
         editFields_[t] = edit;
         tabPanel1_->addTab(new HelpPage(content, edit), captions.at(t));
     }
     tabPanel1_->setCurrentIndex(Introduction);
+    setTabPanel(tabPanel1_);
     resize(650, 370 + menuBar()->sizeHint().height());
 
     // The window has opened: the start-up's licence notice, or the usual tab.
@@ -99,44 +97,6 @@ void HelpWindow::placeControls()
 {
     QWidget *content = centralWidget();
     tabPanel1_->setGeometry(-3, 10, content->width() + 6, content->height() - 4);
-}
-
-void HelpWindow::enableMenuItems()
-{
-    Menu::enable(QStringLiteral("FileCloseWindow"));
-}
-
-bool HelpWindow::menuAction(const QString &itemName)
-{
-    if (itemName != QLatin1String("FileCloseWindow"))
-        return false;
-    close();
-    return true;
-}
-
-bool HelpWindow::selectTabByKey(QKeyEvent *event)
-{
-    if (!(event->modifiers() & Qt::ControlModifier))
-        return false;
-    const int key = event->key();
-    if (key < Qt::Key_1 || key > Qt::Key_5)
-        return false;
-    tabPanel1_->setCurrentIndex(key - Qt::Key_1);
-    return true;
-}
-
-bool HelpWindow::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::KeyPress && selectTabByKey(static_cast<QKeyEvent *>(event)))
-        return true;
-    return QMainWindow::eventFilter(watched, event);
-}
-
-void HelpWindow::keyPressEvent(QKeyEvent *event)
-{
-    selectTabByKey(event);
-    // Every key counts as handled here.
-    event->accept();
 }
 
 HelpWindow *helpWindow()

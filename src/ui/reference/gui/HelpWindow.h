@@ -1,8 +1,6 @@
 #pragma once
 
-#include "app/gui/Menu.h"
-
-#include <QMainWindow>
+#include "ui/reference/gui/ReferenceWindow.h"
 
 class QTabWidget;
 class QTextEdit;
@@ -10,7 +8,7 @@ class QTextEdit;
 // The help: five tabs of read-only text. It opens at "License" when the
 // start-up asks for it (Globals::globalOpenToLicense), otherwise at "Use";
 // Ctrl+1 to Ctrl+5 pick the tabs; Close Window closes it.
-class HelpWindow : public QMainWindow, public MenuClient
+class HelpWindow : public ReferenceWindow
 {
     Q_OBJECT
 
@@ -26,18 +24,10 @@ public:
     QTextEdit *EditField5() const { return editFields_[HistoryCredits]; }
     QTextEdit *EditField6() const { return editFields_[License]; }
 
-    void enableMenuItems() override;
-    bool menuAction(const QString &itemName) override;
-
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    // Ctrl with a digit 1-5 selects a tab. True when the key was such a
-    // combination.
-    bool selectTabByKey(QKeyEvent *event);
     void placeControls();
 
     QTabWidget *tabPanel1_ = nullptr;

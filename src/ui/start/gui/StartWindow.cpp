@@ -7,6 +7,7 @@
 #include "data/Globals.h"
 #include "quiz/ChallengeCatalogue.h"
 #include "ui/reference/gui/AboutDialog.h"
+#include "ui/reference/gui/NamingWindow.h"
 #include "ui/start/NameEntry.h"
 #include "ui/start/gui/ChallengeLaunch.h"
 #include "ui/widgets/gui/PictureControls.h"
@@ -147,7 +148,8 @@ StartWindow::StartWindow()
     bevelNamingRef_ = new BevelButton(content);
     bevelNamingRef_->setGeometry(644, 321, 118, 60);
     bevelNamingRef_->setPicture(Pictures::namingLink());
-    // The naming reference window comes with the reference windows.
+    connect(bevelNamingRef_, &QAbstractButton::clicked, this,
+            [] { Windows::show(namingWindow()); });
 
     staticText1_ = makeLabel(content, QStringLiteral("1.6.1"), QRect(742, 0, 100, 20), 11,
                              Qt::AlignLeft);

@@ -18,7 +18,6 @@
 
 #include <QAbstractItemView>
 #include <QAction>
-#include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -52,79 +51,14 @@ double traditionalName()
     return pick(25, 1, 100);
 }
 
-// The scripted fractions, then a seeded generator: whatever a test asks
-// after its scripted questions still ends its draw.
-class ScriptThenSeeded : public Random
-{
-public:
-    explicit ScriptThenSeeded(const QList<double> &fractions)
-        : script_(fractions), scripted_(int(fractions.size()))
-    {
-    }
-    double number() override
-    {
-        return script_.drawsTaken() < scripted_ ? script_.number() : rest_.number();
-    }
-
-private:
-    ScriptedRandom script_;
-    int scripted_;
-    SystemRandom rest_{7};
-};
-
 void script(const QList<double> &fractions)
 {
-    Globals::globalRandom = std::make_unique<ScriptThenSeeded>(fractions);
+    Globals::globalRandom = std::make_unique<TestSupport::ScriptThenSeeded>(fractions);
 }
 
-// The rows (top and bottom) that hold ink in columns x0 to x1 of a picture;
-// an empty range as (-1, -1).
-QPair<int, int> inkRows(const QImage &picture, int x0, int x1)
-{
-    int top = -1;
-    int bottom = -1;
-    for (int y = 0; y < picture.height(); ++y) {
-        for (int x = qMax(0, x0); x <= qMin(picture.width() - 1, x1); ++x) {
-            if (qAlpha(picture.pixel(x, y)) > 128) {
-                if (top < 0)
-                    top = y;
-                bottom = y;
-                break;
-            }
-        }
-    }
-    return {top, bottom};
-}
-
-// The smallest rectangle that holds every inked pixel.
-QRect inkBox(const QImage &picture)
-{
-    QRect box;
-    for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x)
-            if (qAlpha(picture.pixel(x, y)) > 128)
-                box |= QRect(x, y, 1, 1);
-    return box;
-}
-
-// Every clearly inked pixel has the colour (antialiased edges aside).
-bool inkedIn(const QImage &picture, const QColor &colour)
-{
-    const QImage plain = picture.convertToFormat(QImage::Format_ARGB32);
-    int inked = 0;
-    for (int y = 0; y < plain.height(); ++y) {
-        for (int x = 0; x < plain.width(); ++x) {
-            const QRgb p = plain.pixel(x, y);
-            if (qAlpha(p) < 250)
-                continue;
-            ++inked;
-            if (QColor(p).rgb() != colour.rgb())
-                return false;
-        }
-    }
-    return inked > 0;
-}
-
+using TestSupport::inkBox;
+using TestSupport::inkedIn;
+using TestSupport::inkRows;
 using TestSupport::finishAnnouncement;
 using TestSupport::scoreRecords;
 
@@ -334,13 +268,7 @@ private slots:
         C7Window *window = c7Window();
         QLineEdit *field = window->responseField();
         field->setText(before);
-        field->setCursorPosition(caret);
-        if (paste) {
-            QApplication::clipboard()->setText(input);
-            QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
-        } else {
-            QTest::keyClicks(field, input);
-        }
+        TestSupport::typeOrPasteAt(field, caret, input, paste);
         QCOMPARE(field->text(), after);
         QCOMPARE(field->cursorPosition(), caretAfter);
         QVERIFY(!field->hasSelectedText());

@@ -15,6 +15,7 @@
 #include "quiz/gui/BackdropWindow.h"
 #include "quiz/gui/CorrectWindow.h"
 #include "quiz/gui/QuizResultsWindow.h"
+#include "ui/reference/gui/NamingWindow.h"
 #include "ui/start/gui/StartWindow.h"
 #include "ui/widgets/gui/PictureControls.h"
 #include "ui/widgets/gui/SelectEditField.h"
@@ -26,29 +27,22 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-// Stands for the naming reference window, which a launch closes.
-class NamingWindow : public QWidget
-{
-    Q_OBJECT
-};
-
 namespace {
-
-// The score file's records, their fields split at the separator.
-QList<QStringList> scoreRecords()
-{
-    QList<QStringList> records;
-    for (const QString &line : TestSupport::scoreRecords())
-        records.append(line.split(QChar(0xD7)));
-    return records;
-}
 
 double rowFraction(int row)
 {
     return TestSupport::rowFraction(row, Globals::c1includeElements);
 }
 
+// Hydrogen, helium, carbon and oxygen, in this order.
+void drawQuestions()
+{
+    Globals::globalRandom = std::make_unique<ScriptedRandom>(
+        QList<double>{rowFraction(0), rowFraction(1), rowFraction(5), rowFraction(7)});
+}
+
 using TestSupport::activate;
+using TestSupport::scoreRecordFields;
 
 void answer(C1Window *window, const QString &text)
 {
@@ -71,11 +65,7 @@ private:
 private slots:
     void initTestCase()
     {
-        TestSupport::setUpApplication(config_.path());
-        orvantor::setDefaultPreferences();
-        british::britishBuildTranslationTable();
-        orvantor::loadDataSets();
-        quiz::installScoreFileRecorder();
+        TestSupport::setUpApplicationWithData(config_.path());
     }
 
     void init()
@@ -85,8 +75,7 @@ private slots:
         Globals::c1format = 2;
         Globals::prefTimeLimit = 30;
         Globals::prefincorrect = 2;
-        Globals::globalRandom = std::make_unique<ScriptedRandom>(
-            QList<double>{rowFraction(0), rowFraction(1), rowFraction(5), rowFraction(7)});
+        drawQuestions();
         Globals::userName.clear();
         startWindow()->nameEntryField()->clear();
         activate(startWindow());
@@ -122,8 +111,8 @@ private slots:
 
     void playFromTheStartWindow()
     {
-        NamingWindow naming;
-        naming.show();
+        QPointer<NamingWindow> naming = namingWindow(); // a launch closes it
+        drawQuestions(); // its examples took draws
         QWidget other; // any other window stays open
         other.show();
         activate(startWindow());
@@ -131,7 +120,7 @@ private slots:
         QTest::keyClicks(startWindow()->nameEntryField(), QStringLiteral("Ann"));
         QCOMPARE(Globals::userName, QStringLiteral("Ann"));
         Globals::storedScore = true;
-        const int before = scoreRecords().size();
+        const int before = scoreRecordFields().size();
 
         ModalBoxes boxes; // must stay unused: a name is typed
         QTest::mouseClick(startWindow()->BevelScribe(), Qt::LeftButton);
@@ -144,7 +133,7 @@ private slots:
         QVERIFY(backdrop->isVisible());
         QVERIFY(!window->menuBar()->isVisible());
         QVERIFY(!startWindow()->isVisible());
-        QVERIFY(!naming.isVisible());
+        QVERIFY(!naming || !naming->isVisible());
         QVERIFY(other.isVisible());
         QVERIFY(!Globals::storedScore);
         QCOMPARE(window->windowTitle(), QStringLiteral("Scribe's Challenge  (Ctrl-period stops quiz)"));
@@ -197,7 +186,7 @@ private slots:
         QVERIFY(!results->Canvas1()->grab().isNull());
 
         // One record, read back into the score lines.
-        QList<QStringList> records = scoreRecords();
+        QList<QStringList> records = scoreRecordFields();
         QCOMPARE(records.size(), before + 1);
         QCOMPARE(records.last().value(1), QStringLiteral("Ann"));
         QCOMPARE(records.last().value(2), QStringLiteral("1"));
@@ -208,7 +197,7 @@ private slots:
         // The results raised again: no second record.
         Windows::show(c1ScoreWindow());
         QCOMPARE(c1ScoreWindow(), results);
-        QCOMPARE(scoreRecords().size(), before + 1);
+        QCOMPARE(scoreRecordFields().size(), before + 1);
 
         // Try Again: a new quiz in a new window before the same backdrop.
         QTest::mouseClick(results->PushButton1(), Qt::LeftButton);
@@ -226,7 +215,7 @@ private slots:
         QTRY_VERIFY(QuizResultsWindow::openWindow(1));
         results = QuizResultsWindow::openWindow(1);
         QCOMPARE(results->finalscoreField()->text(), QStringLiteral("0 out of 4"));
-        QCOMPARE(scoreRecords().size(), before + 2);
+        QCOMPARE(scoreRecordFields().size(), before + 2);
         QTest::mouseClick(results->PushButton2(), Qt::LeftButton);
         QVERIFY(startWindow()->isVisible());
         QVERIFY(!openBackdropWindow());

@@ -62,6 +62,34 @@ private slots:
         QVERIFY(canvas.testAttribute(Qt::WA_TransparentForMouseEvents));
     }
 
+    // A window's state drawn: a new text is drawn, the same one is left as
+    // drawn, the empty one clears the canvas.
+    void setFormulaFollowsAState()
+    {
+        QLabel label;
+        label.setFont(pixelFont(24));
+        FormulaCanvas canvas(styles::ApprenticeQuestion);
+        canvas.resize(497, 50);
+        canvas.setReference(&label);
+        canvas.setFormula(QString());
+        QVERIFY(canvas.backdrop().isNull());
+
+        canvas.setFormula(QStringLiteral("NaCl"));
+        const qint64 drawn = canvas.backdrop().cacheKey();
+        QVERIFY(!canvas.backdrop().isNull());
+        QCOMPARE(canvas.formula(), QStringLiteral("NaCl"));
+        canvas.setFormula(QStringLiteral("NaCl"));
+        QCOMPARE(canvas.backdrop().cacheKey(), drawn);
+
+        canvas.setFormula(QStringLiteral("Al2O3"));
+        QCOMPARE(canvas.formula(), QStringLiteral("Al2O3"));
+        QVERIFY(canvas.backdrop().cacheKey() != drawn);
+
+        canvas.setFormula(QString());
+        QVERIFY(canvas.backdrop().isNull());
+        QVERIFY(canvas.formula().isEmpty());
+    }
+
     // Without a reference the canvas's own font gives the base size.
     void ownFontWithoutAReference()
     {

@@ -6,8 +6,10 @@
 #include "app/gui/Menu.h"
 #include "app/gui/Pictures.h"
 #include "app/shell/gui/Application.h"
+#include "data/DataLoader.h"
 #include "data/Globals.h"
 #include "quiz/gui/BackdropWindow.h"
+#include "quiz/gui/QuizResultsWindow.h"
 #include "quiz/gui/QuizWindow.h"
 #include "ui/reference/gui/AboutDialog.h"
 #include "ui/start/gui/ChallengeLaunch.h"
@@ -457,41 +459,6 @@ private slots:
         w->nameEntryField()->clear();
     }
 
-    // The challenges whose windows are not built yet ask for a missing name
-    // from their button and their menu item, and go no further.
-    void challengesWithoutAWindowGoNoFurther_data()
-    {
-        QTest::addColumn<int>("number");
-        QTest::addColumn<QString>("menuItem");
-        QTest::newRow("Apprentice") << 2 << "QuizApprenticesChallenge";
-        QTest::newRow("Orvantor") << 3 << "QuizOrvantorsChallenge";
-        QTest::newRow("Journeyman") << 5 << "QuizJourneymansChallenge";
-        QTest::newRow("Apothecary") << 6 << "QuizApothecarysChallenge";
-    }
-    void challengesWithoutAWindowGoNoFurther()
-    {
-        QFETCH(int, number);
-        QFETCH(QString, menuItem);
-        StartWindow *w = startWindow();
-        activate(w);
-        Globals::prefNameReminder = true;
-        Globals::prefBlockInterface = true;
-        Globals::userName.clear();
-        Globals::storedScore = true;
-        ModalBoxes boxes;
-        boxes.click = QStringLiteral("Yes");
-        QTest::mouseClick(w->challengeButton(number), Qt::LeftButton);
-        activate(w);
-        QVERIFY(Menu::dispatch(menuItem));
-        QCOMPARE(boxes.texts.size(), 2);
-        QVERIFY(!QuizWindow::openWindow(number));
-        QVERIFY(!openBackdropWindow());
-        QVERIFY(w->isVisible());
-        QVERIFY(Globals::storedScore);
-        Globals::prefNameReminder = false;
-        Globals::storedScore = false;
-    }
-
     void nameReminder_data()
     {
         QTest::addColumn<bool>("reminder");
@@ -523,12 +490,6 @@ private slots:
             QCOMPARE(boxes.informativeTexts[0],
                      QStringLiteral("If you take the quiz without entering a name, your score will be anonymous."));
         }
-        // The Quiz menu's item asks the same way.
-        boxes.texts.clear();
-        activate(startWindow());
-        QVERIFY(Menu::dispatch("QuizApothecarysChallenge"));
-        QCOMPARE(boxes.texts.size(), asked ? 1 : 0);
-        QVERIFY(startWindow()->isVisible());
         Globals::userName.clear();
         Globals::prefNameReminder = false;
     }
@@ -597,6 +558,43 @@ private slots:
         QVERIFY(box->StaticText3()->text().startsWith(QStringLiteral("version 1.6.1")));
         box->close();
         QTRY_VERIFY(!box);
+    }
+
+    // The Quiz menu's item asks the same way and goes on as the answer
+    // says: a one-question quiz of the Apprentice's, stopped at once. Last:
+    // the start window comes back from a quiz hidden and shown anew, with
+    // other focus than the tests above start from.
+    void quizMenuItemAsksTheSameWay_data() { nameReminder_data(); }
+    void quizMenuItemAsksTheSameWay()
+    {
+        QFETCH(bool, reminder);
+        QFETCH(QString, name);
+        QFETCH(QString, answer);
+        QFETCH(bool, asked);
+        QFETCH(bool, goesOn);
+        orvantor::loadDataSets();
+        Globals::c2number = 1;
+        Globals::prefNameReminder = reminder;
+        Globals::userName = name;
+        ModalBoxes boxes;
+        boxes.click = answer;
+        activate(startWindow());
+        QVERIFY(Menu::dispatch("QuizApprenticesChallenge"));
+        QCOMPARE(boxes.texts.size(), asked ? 1 : 0);
+        QuizWindow *quiz = QuizWindow::openWindow(2);
+        QCOMPARE(quiz != nullptr, goesOn);
+        QCOMPARE(startWindow()->isVisible(), !goesOn);
+        if (quiz) {
+            quiz->stopQuizNow();
+            QuizResultsWindow *results = QuizResultsWindow::openWindow(2);
+            QVERIFY(results);
+            results->close();
+            QVERIFY(!QuizWindow::openWindow(2));
+            QVERIFY(startWindow()->isVisible());
+        }
+        Globals::c2number = 0;
+        Globals::userName.clear();
+        Globals::prefNameReminder = false;
     }
 
 private:
