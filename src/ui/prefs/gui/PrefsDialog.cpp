@@ -8,6 +8,7 @@
 #include "ui/prefs/gui/IonListBox.h"
 #include "ui/widgets/gui/PictureControls.h"
 #include "ui/widgets/gui/SelectEditField.h"
+#include "ui/widgets/gui/TabKeys.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -393,7 +394,7 @@ bool PrefsDialog::handleKey(QKeyEvent *event)
     case WindowKey::None:
         return false;
     case WindowKey::Tab:
-        TabPanel1()->setCurrentIndex(event->key() - Qt::Key_1);
+        selectTabByDigit(TabPanel1(), event);
         break;
     case WindowKey::Lock:
         LockButton()->click();
