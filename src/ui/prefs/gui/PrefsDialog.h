@@ -60,6 +60,8 @@ private:
     void connectToForm(const prefs::ControlSpec &spec, QWidget *widget);
     void refresh(prefs::Control id);
     void pressed(prefs::Control button);
+    // What Lock and Unlock do: the Lock dialog, and the confirmation that
+    // removes the lock (each calls showLockState() once the lock changed).
     void LockButton_Action();
     void UnlockButton_Action();
     // The window's keys; true when the key was one of them.
@@ -68,7 +70,6 @@ private:
     prefs::PreferencesForm form_;
     std::array<QWidget *, prefs::ControlCount> widgets_{};
     IonListBox *ionList_ = nullptr;
-    bool refreshing_ = false;
 };
 
 // The preferences window's single instance, made (and shown) at the first
