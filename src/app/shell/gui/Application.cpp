@@ -10,6 +10,7 @@
 #include "ui/reference/gui/AboutDialog.h"
 #include "ui/reference/gui/HelpWindow.h"
 #include "ui/reference/gui/NamingWindow.h"
+#include "ui/scores/gui/ScoresDialog.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -76,21 +77,32 @@ bool Application::menuAction(const QString &itemName)
 
 bool Application::EditOrvantorsChallengePreferences_Action()
 {
-    if (lock::isSet()) {
-        // With a lock set the password prompt comes first: it is shown here
-        // (with Globals::whichAccessDialog 0) and opens prefsDialog() itself
-        // once the right password is typed. Until the prompt exists, a
-        // locked program opens no preferences.
+    if (!lock::isSet()) {
+        Windows::show(prefsDialog());
         return false;
     }
-    Windows::show(prefsDialog());
+    // With a lock set the password prompt comes first: it is shown here,
+    // after Globals::whichAccessDialog = 0, and opens prefsDialog() itself
+    // once the right password is typed. Until the prompt exists, a locked
+    // program opens no preferences.
+    Globals::whichAccessDialog = 0;
     return false;
 }
 
-// The scores window comes with its own part of the program; until then
-// this command opens nothing.
 bool Application::EditOrvantorsChallengeScores_Action()
 {
+    if (!lock::isSet()) {
+        Windows::show(scoresDialog());
+        return false;
+    }
+    // While the lock is set, an open scores window only comes to the front.
+    if (ScoresDialog *open = openScoresDialog()) {
+        Windows::show(open);
+        return false;
+    }
+    // Otherwise the password prompt opens it once the password is typed:
+    // the prompt is shown here, after Globals::whichAccessDialog = 1.
+    Globals::whichAccessDialog = 1;
     return false;
 }
 

@@ -164,9 +164,12 @@ private slots:
     void lockedProgramOpensNoWindowYet()
     {
         Globals::prefPrefPass = ArgonRecord;
+        Globals::whichAccessDialog = 1;
         activate(startWindow());
         QVERIFY(Menu::dispatch(QStringLiteral("EditOrvantorsChallengePreferences")));
         QVERIFY(!openWindow());
+        // What the prompt is to open once the password is right.
+        QCOMPARE(Globals::whichAccessDialog, 0);
     }
 
     // Every control stands where the table puts it, with its text.
