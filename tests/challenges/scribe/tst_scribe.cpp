@@ -121,6 +121,36 @@ private slots:
         QCOMPARE(scribe.previousQuestions(), QList<int>{ScribeChallenge::HistorySentinel});
     }
 
+    // Preferences saved while a quiz runs wait for the next quiz: the pool,
+    // the format and the spelling stay those of its start.
+    void preferencesChangedDuringAQuizWaitForTheNext()
+    {
+        Globals::c1includeElements = 10;
+        script({rowFraction(3, 10), rowFraction(4, 10), rowFraction(100, 118)});
+        ScribeChallenge scribe;
+        {
+            QuizEngine engine(scribe);
+            engine.initializeQuiz();
+            QCOMPARE(scribe.questionText(), QStringLiteral("e3"));
+
+            Globals::c1includeElements = 118;
+            Globals::c1format = 1;
+            Globals::prefspelling = 2;
+            engine.setEntryText(scribe.correctAnswer());
+            engine.check();
+            QCOMPARE(lastRow(scribe), 4);
+            QCOMPARE(scribe.questionHeader(), ScribeChallenge::nameToSymbolHeader());
+            QCOMPARE(scribe.questionText(), QStringLiteral("e4"));
+            engine.stopQuizNow();
+        }
+
+        QuizEngine next(scribe);
+        next.initializeQuiz();
+        QCOMPARE(lastRow(scribe), 100);
+        QCOMPARE(scribe.questionHeader(), ScribeChallenge::symbolToNameHeader());
+        QCOMPARE(scribe.correctAnswer(), QStringLiteral("b100"));
+    }
+
     void askedElementIsDrawnAgain()
     {
         script({rowFraction(3, 54), rowFraction(3, 54), rowFraction(3, 54), rowFraction(5, 54)});

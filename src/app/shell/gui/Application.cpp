@@ -5,6 +5,7 @@
 #include "app/gui/PeriodicTableLaunch.h"
 #include "app/gui/Windows.h"
 #include "data/Globals.h"
+#include "ui/prefs/gui/PrefsDialog.h"
 #include "ui/reference/AboutTexts.h"
 #include "ui/reference/gui/AboutDialog.h"
 #include "ui/reference/gui/HelpWindow.h"
@@ -74,10 +75,17 @@ bool Application::menuAction(const QString &itemName)
     return true;
 }
 
-// The preferences window comes with its own part of the program; until
-// then this command opens nothing.
 bool Application::EditOrvantorsChallengePreferences_Action()
 {
+    if (!lock::isSet()) {
+        Windows::show(prefsDialog());
+        return false;
+    }
+    // With a lock set the password prompt comes first: it is shown here,
+    // after Globals::whichAccessDialog = 0, and opens prefsDialog() itself
+    // once the right password is typed. Until the prompt exists, a locked
+    // program opens no preferences.
+    Globals::whichAccessDialog = 0;
     return false;
 }
 
