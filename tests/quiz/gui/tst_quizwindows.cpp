@@ -1,6 +1,7 @@
 #include "GuiTestSupport.h"
 #include "TestSupport.h"
 #include "app/gui/Pictures.h"
+#include "app/gui/Windows.h"
 #include "challenges/scribe/ScribeChallenge.h"
 #include "challenges/scribe/gui/C1Window.h"
 #include "quiz/ScoreRecorder.h"
@@ -11,8 +12,10 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -380,6 +383,37 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(results));
         QVERIFY2((results->frameGeometry().center() - centre).manhattanLength() <= 2,
                  qPrintable(QStringLiteral("%1,%2").arg(results->x()).arg(results->y())));
+    }
+
+    // A window placed before the window manager has framed it counts the
+    // frame the program's other windows wear: the frame lands centred, and
+    // the inside below its title bar, whether or not the toolkit knows the
+    // window's own frame yet (under X11 it learns it only once the window
+    // manager has framed the window; offscreen it knows it at once).
+    void centringCountsTheFrameToCome()
+    {
+        QMainWindow framed;
+        framed.setFixedSize(200, 100);
+        framed.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&framed));
+        const QRect inside = framed.geometry();
+        const QRect outside = framed.frameGeometry();
+        const QMargins frame(inside.left() - outside.left(), inside.top() - outside.top(),
+                             outside.right() - inside.right(), outside.bottom() - inside.bottom());
+        if (frame.isNull())
+            QSKIP("The platform draws no frame around windows");
+
+        QMainWindow window;
+        window.setFixedSize(300, 200);
+        window.winId(); // made, not yet shown, as a window is in its show event
+        QScreen *screen = QGuiApplication::primaryScreen();
+        Windows::centreOnScreen(&window, screen);
+        QRect expected(QPoint(0, 0), QSize(300, 200).grownBy(frame));
+        expected.moveCenter(screen->availableGeometry().center());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.geometry(), expected.marginsRemoved(frame));
+        QCOMPARE(window.frameGeometry(), expected);
     }
 
     // Minimising a quiz or results window would leave the backdrop alone
