@@ -10,6 +10,7 @@
 #include "quiz/gui/QuizResultsWindow.h"
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -39,6 +40,29 @@ QList<QWidget *> tabOrder(QWidget *window)
     }
     return order;
 }
+
+// When each tick of a timer reaches it, before any slot runs.
+class TickTimes : public QObject
+{
+public:
+    explicit TickTimes(QTimer *timer)
+    {
+        clock_.start();
+        timer->installEventFilter(this);
+    }
+    QList<qint64> times;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Timer)
+            times << clock_.elapsed();
+        return false;
+    }
+
+private:
+    QElapsedTimer clock_;
+};
 
 } // namespace
 
@@ -283,6 +307,30 @@ private slots:
         QCOMPARE(window->soFarField()->text(), QStringLiteral("Current score: 1/1"));
         QCOMPARE(QuizResultsWindow::openWindow(1)->finalscoreField()->text(),
                  QStringLiteral("1 out of 1"));
+    }
+
+    // A second of the quiz clock and of the countdown is never over before a
+    // second has passed: a timer that may fire a little early (as Qt's
+    // default timers do, by up to 5%) made a 100-second quiz 105 seconds
+    // long and a 60-second countdown 57 seconds.
+    void clockSecondsLastASecond()
+    {
+        C1Window *window = c1Window();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        // Whether an early tick comes depends on the moment: the timers are
+        // of the kind that never fires early.
+        QCOMPARE(window->quizTimer()->timerType(), Qt::PreciseTimer);
+        QCOMPARE(window->questionTimer()->timerType(), Qt::PreciseTimer);
+        TickTimes quizTicks(window->quizTimer());
+        TickTimes questionTicks(window->questionTimer());
+        QTRY_VERIFY_WITH_TIMEOUT(quizTicks.times.size() >= 3 && questionTicks.times.size() >= 3,
+                                 10000);
+        for (const TickTimes *ticks : {&quizTicks, &questionTicks}) {
+            // Two seconds from the first tick to the third, give or take
+            // how late each tick was handled.
+            const qint64 span = ticks->times[2] - ticks->times[0];
+            QVERIFY2(span >= 1960, qPrintable(QStringLiteral("%1 ms").arg(span)));
+        }
     }
 
     // Another window coming to the front stops both clocks. Back in front,
