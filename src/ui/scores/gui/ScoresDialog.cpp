@@ -334,6 +334,10 @@ void ScoresDialog::displayOnlyName(const QString &namePart)
     QList<scores::ScoreRow> rows = scores::filteredRows(Globals::scoreFile, Globals::specialChar, filter);
     const qsizetype count = rows.size();
     fillList(std::move(rows));
+    // The total stays what it was while only the filters change; after a
+    // deletion the loaded lines hold fewer records, and it says so.
+    fileSizeField_->setText(
+        scores::totalRecordedText(scores::recordCount(Globals::scoreFile, Globals::specialChar)));
     nameSizeField_->setText(
         scores::filteredCountText(limitField_->text(), challengeLimitPopup_->currentText(), count));
 }

@@ -246,6 +246,8 @@ private slots:
         QCOMPARE(Globals::scoreFile.size(), 9); // reloaded
         QCOMPARE(column(list, 1), (QStringList{"Team Red", "Redwood"}));
         QCOMPARE(w->nameSizeField()->text(), QStringLiteral("Total scores for red / All: 2"));
+        // The total counts the records left, not the ones listed before.
+        QCOMPARE(w->fileSizeField()->text(), QStringLiteral("Total recorded scores: 7"));
         QVERIFY(list->selectedItems().isEmpty());
         QVERIFY(w->ListingText()->isHidden());
 
