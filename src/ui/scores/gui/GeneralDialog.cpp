@@ -78,8 +78,12 @@ void GeneralDialog::showIcon()
 {
     const QPixmap *icon = Pictures::OrvantorPicIcon();
     const QPixmap *mask = Pictures::OrvantorPicMask();
-    if (!icon || !mask)
+    if (!icon || !mask) {
+        // A broken installation. The dialog goes on without its icon and
+        // still says what its confirming button does.
+        Messages::show(QStringLiteral("General Dialog Error.  This should never happen."));
         return;
+    }
     const QSize size(IconSize, IconSize);
     const QPixmap scaledIcon = icon->scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     const QPixmap scaledMask = mask->scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
