@@ -83,7 +83,9 @@ int QuizEngine::score() const
 
 int QuizEngine::numberOfQuestions() const
 {
-    return *row().numberOfQuestions;
+    // The preference until the quiz starts; then the quiz's own number, which
+    // a change of the preference during the quiz leaves alone.
+    return phase_ == Phase::Idle ? *row().numberOfQuestions : numberOfQuestions_;
 }
 
 // ---- Events from the window ---------------------------------------------
@@ -235,7 +237,8 @@ void QuizEngine::beginQuiz()
 {
     if (Globals::prefBlockInterface)
         title_ += titleSuffix();
-    remainingQuestions_ = numberOfQuestions();
+    numberOfQuestions_ = *row().numberOfQuestions;
+    remainingQuestions_ = numberOfQuestions_;
     runningScore() = 0;
     Globals::totalmsec = 0.0;
     startQuizTimer();

@@ -104,6 +104,7 @@ public:
     int remainingQuestions() const { return remainingQuestions_; }
     int incorrectGuesses() const { return incorrectGuesses_; }
     int score() const;
+    // The challenge's number of questions, as the quiz took it at its start.
     int numberOfQuestions() const;
 
     QString remainingText() const { return remainingText_; }
@@ -182,6 +183,7 @@ private:
     QuizChallenge &challenge_;
     Phase phase_ = Phase::Idle;
     QString title_;
+    int numberOfQuestions_ = 0;
     int remainingQuestions_ = 0;
     int incorrectGuesses_ = 0;
 

@@ -863,6 +863,29 @@ private slots:
         QVERIFY(!e.isQuestionTimerRunning());
     }
 
+    // The number of questions is the quiz's from its start: a Save of the
+    // preferences during the quiz changes neither the questions asked, nor
+    // the score readout, nor the results and the score recorded.
+    void numberOfQuestionsKeptForTheQuiz()
+    {
+        setDefaultPreferences(2);
+        FakeChallenge c;
+        QuizEngine e(c);
+        QSignalSpy results(&e, &QuizEngine::resultsRequested);
+        QCOMPARE(e.numberOfQuestions(), 2);
+        e.initializeQuiz();
+        Globals::c1number = 40;
+        answer(e, QStringLiteral("right"));
+        QCOMPARE(e.scoreReadoutText(), QStringLiteral("Current score: 1/2"));
+        QCOMPARE(e.numberOfQuestions(), 2);
+        Globals::c1number = 1;
+        answer(e, QStringLiteral("right"));
+        QCOMPARE(e.scoreReadoutText(), QStringLiteral("Current score: 2/2"));
+        QCOMPARE(results.count(), 1);
+        QCOMPARE(results.first().first().value<QuizOutcome>(),
+                 (QuizOutcome{1, 2, 2, 0.0}));
+    }
+
     void extremePreferencesDoNotWrap()
     {
         Globals::c1number = std::numeric_limits<int>::min();

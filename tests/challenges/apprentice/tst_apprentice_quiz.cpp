@@ -250,6 +250,7 @@ private slots:
         Globals::c2Acids = true;
         Globals::c2AnyCovalent = true;
         Globals::c2AcidNames = 1;
+        Globals::c2number = 40;
         Globals::eAcids.clear();
         Globals::eAnyCovalent.clear();
 
@@ -259,6 +260,8 @@ private slots:
         engine.setEntryText(QStringLiteral("iron(III) chloride"));
         engine.check();
         QCOMPARE(engine.remainingQuestions(), 14);
+        QCOMPARE(engine.scoreReadoutText(), QStringLiteral("Current score: 0/15"));
+        QCOMPARE(engine.numberOfQuestions(), 15);
 
         // The acid draw gives an ionic compound, asked by name with the lists.
         QCOMPARE(challenge.kind(), Kind::Ionic);
