@@ -83,7 +83,7 @@ int QuizEngine::score() const
 
 int QuizEngine::numberOfQuestions() const
 {
-    return *row().numberOfQuestions;
+    return numberOfQuestions_.value_or(*row().numberOfQuestions);
 }
 
 // ---- Events from the window ---------------------------------------------
@@ -235,6 +235,7 @@ void QuizEngine::beginQuiz()
 {
     if (Globals::prefBlockInterface)
         title_ += titleSuffix();
+    numberOfQuestions_ = *row().numberOfQuestions;
     remainingQuestions_ = numberOfQuestions();
     runningScore() = 0;
     Globals::totalmsec = 0.0;

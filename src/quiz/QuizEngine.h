@@ -104,6 +104,8 @@ public:
     int remainingQuestions() const { return remainingQuestions_; }
     int incorrectGuesses() const { return incorrectGuesses_; }
     int score() const;
+    // The questions of this quiz: the preference as the quiz started, which
+    // a Save in the preferences window during the quiz leaves alone.
     int numberOfQuestions() const;
 
     QString remainingText() const { return remainingText_; }
@@ -184,6 +186,8 @@ private:
     QString title_;
     int remainingQuestions_ = 0;
     int incorrectGuesses_ = 0;
+    // Set when the quiz starts; none before.
+    std::optional<int> numberOfQuestions_;
 
     // The design texts, replaced or hidden before the first question shows.
     QString remainingText_ = QStringLiteral("N questions remaining");

@@ -190,6 +190,42 @@ private slots:
         QCOMPARE(c.asked, 10);
     }
 
+    // The preferences window can save a new number of questions while a
+    // quiz runs: the quiz keeps its own to the end, in the score readout
+    // and in the outcome that the results window shows and records.
+    void numberOfQuestionsHeldForTheQuiz_data()
+    {
+        QTest::addColumn<int>("saved");
+        QTest::newRow("fewer") << 2;
+        QTest::newRow("more") << 20;
+    }
+    void numberOfQuestionsHeldForTheQuiz()
+    {
+        QFETCH(int, saved);
+        Globals::c1number = 3;
+        FakeChallenge c;
+        QuizEngine e(c);
+        QSignalSpy results(&e, &QuizEngine::resultsRequested);
+        e.initializeQuiz();
+        answer(e, QStringLiteral("right"));
+        Globals::c1number = saved;
+        QCOMPARE(e.numberOfQuestions(), 3);
+        answer(e, QStringLiteral("right"));
+        QCOMPARE(e.scoreReadoutText(), QStringLiteral("Current score: 2/3"));
+        answer(e, QStringLiteral("right"));
+        QCOMPARE(results.count(), 1);
+        QCOMPARE(results.at(0).at(0).value<QuizOutcome>().questions, 3);
+        QCOMPARE(results.at(0).at(0).value<QuizOutcome>().score, 3);
+        QCOMPARE(e.scoreReadoutText(), QStringLiteral("Current score: 3/3"));
+
+        // The next quiz asks the saved number.
+        FakeChallenge next;
+        QuizEngine nextEngine(next);
+        nextEngine.initializeQuiz();
+        QCOMPARE(nextEngine.numberOfQuestions(), saved);
+        QCOMPARE(nextEngine.remainingQuestions(), saved);
+    }
+
     void scoreReadoutOff()
     {
         Globals::prefshowCurrentScore = false;
