@@ -7,6 +7,7 @@
 //   cold data load:       orvantor::loadDataSets (goal < 1 ms)
 //   cold score file:      orvantor::loadScores on 10,000 records (goal < 3 ms)
 //                         and on 100,000 records (goal < 30 ms)
+#include "BenchScoreFile.h"
 #include "app/Messages.h"
 #include "app/ScoreFile.h"
 #include "data/British.h"
@@ -68,16 +69,6 @@ int child(const char *what)
 }
 
 // ---- The parent: a fresh child per iteration ------------------------------------
-
-QByteArray scoreFileOf(int records)
-{
-    QByteArray out = "Orvantor's Challege Score File.  Do not edit.\r";
-    out.reserve(records * 52 + 64);
-    for (int i = 1; i <= records; ++i)
-        out += QByteArray::number(i) + "\xD7" "Student " + QByteArray::number(i % 40)
-               + "\xD7" "3\xD7" "12/12/26 2:06 PM\xD7" "8/10\xD7" "95000\r";
-    return out;
-}
 
 void runCold(benchmark::State &state, const QString &what, const QString &configHome)
 {

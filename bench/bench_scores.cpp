@@ -1,6 +1,7 @@
 // Score file speed, warm: reading a file of 10,000 records into the shared
 // lines, and recording one quiz's score (one append; the record joins the
 // loaded lines without a reload). bench_cold has the first-call figures.
+#include "BenchScoreFile.h"
 #include "app/Messages.h"
 #include "app/Preferences.h"
 #include "app/ScoreFile.h"
@@ -15,15 +16,6 @@
 namespace {
 
 constexpr int Records = 10000;
-
-QByteArray scoreFileOf(int records)
-{
-    QByteArray out = "Orvantor's Challege Score File.  Do not edit.\r";
-    for (int i = 1; i <= records; ++i)
-        out += QByteArray::number(i) + "\xD7" "Student " + QByteArray::number(i % 40)
-               + "\xD7" "3\xD7" "12/12/26 2:06 PM\xD7" "8/10\xD7" "95000\r";
-    return out;
-}
 
 void writeFile(const QString &path, const QByteArray &bytes)
 {

@@ -85,6 +85,58 @@ bool appendRecord(const QString &path, const QByteArray &record)
     return false;
 }
 
+// The text without control characters (CR, LF, Tab and the like) and the
+// separator, which a record's name never holds.
+QString withoutUnstorableCharacters(const QString &text)
+{
+    QString kept;
+    kept.reserve(text.size());
+    const QString sep = separator();
+    for (QChar c : text) {
+        if (c.category() == QChar::Other_Control || c == QChar(Lozenge) || sep.contains(c))
+            continue;
+        kept.append(c);
+    }
+    return kept;
+}
+
+// Decodes the record lines (every line after the first) of the file's
+// bytes into the list, each line on its own; returns the largest index
+// among them (0 when there is none).
+qint64 decodeRecordLines(QByteArrayView bytes, QStringList &lines)
+{
+    // Line ends (CR, LF, CR LF) are the same bytes in Mac Roman as in
+    // ASCII, so the bytes are cut into lines and each line is decoded on its
+    // own, into a list sized for every line end at once.
+    lines.reserve(lines.size() + countLineEndBytes(bytes) + 1);
+    const MacRoman::Decoder &decoder = MacRoman::Decoder::instance();
+    const QString sep = separator();
+    qint64 largestIndex = 0;
+    bool first = true;
+    qsizetype start = findLineEnd(bytes, 0).next;
+    while (start < bytes.size()) {
+        const LineEnd end = findLineEnd(bytes, start);
+        QString line = decoder.decode(bytes.sliced(start, end.end - start));
+        const qint64 index = ScoreRecord::leadingIndex(ScoreRecord::field(line, sep, 1));
+        largestIndex = first ? index : std::max(largestIndex, index);
+        first = false;
+        lines.append(std::move(line));
+        start = end.next;
+    }
+    return std::max<qint64>(largestIndex, 0);
+}
+
+// The index a line of the file stands for: the whole number its first
+// field (the bytes before the first separator byte) begins with.
+qint64 lineIndex(QByteArrayView line, QByteArrayView separatorBytes)
+{
+    const qsizetype at = line.indexOf(separatorBytes);
+    const QByteArrayView first = at < 0 ? line : line.first(at);
+    // Only ASCII blanks, signs and digits count, which read the same in
+    // Latin-1 as in Mac Roman.
+    return ScoreRecord::leadingIndex(QString::fromLatin1(first));
+}
+
 void showLoadFailure()
 {
     if (loadFailureShown)
@@ -126,15 +178,13 @@ void lockedSystemFolderError()
 
 QString recordName(const QString &userName)
 {
-    QString name;
-    name.reserve(userName.size());
-    const QString sep = separator();
-    for (QChar c : userName) {
-        if (c.category() == QChar::Other_Control || c == QChar(Lozenge) || sep.contains(c))
-            continue;
-        name.append(c);
-    }
+    const QString name = withoutUnstorableCharacters(userName);
     return name.isEmpty() ? QStringLiteral("Anonymous") : name;
+}
+
+QString storedName(const QString &text)
+{
+    return MacRoman::decode(MacRoman::encode(withoutUnstorableCharacters(text)));
 }
 
 QString buildScoreOutput(int challengeNumber, int rightAnswers, int questions, double elapsedMs)
@@ -200,27 +250,10 @@ void loadScores()
         return;
     }
 
-    // Line ends (CR, LF, CR LF) are the same bytes in Mac Roman as in
-    // ASCII, so the bytes are cut into lines and each line is decoded on its
-    // own, into a list sized for every line end at once. The first line is
-    // the header.
-    QStringList &lines = Globals::scoreFile;
-    lines.reserve(countLineEndBytes(bytes) + 2);
-    const MacRoman::Decoder &decoder = MacRoman::Decoder::instance();
-    const QString sep = separator();
-    qint64 largestIndex = 0;
-    qsizetype start = findLineEnd(bytes, 0).next;
-    while (start < bytes.size()) {
-        const LineEnd end = findLineEnd(bytes, start);
-        QString line = decoder.decode(QByteArrayView(bytes).sliced(start, end.end - start));
-        const qint64 index = ScoreRecord::leadingIndex(ScoreRecord::field(line, sep, 1));
-        largestIndex = lines.size() == 1 ? index : std::max(largestIndex, index);
-        lines.append(std::move(line));
-        start = end.next;
-    }
-    // The next record takes one more than the largest index in the file, so
-    // a damaged line can never make two records share an index.
-    Globals::lastScoreIndex = std::max<qint64>(largestIndex, 0);
+    // The first line is the header. The next record takes one more than the
+    // largest index in the file, so a damaged line can never make two
+    // records share an index.
+    Globals::lastScoreIndex = decodeRecordLines(bytes, Globals::scoreFile);
 
     // The file's bytes go before a message box can hold the program.
     bytes = QByteArray();
@@ -230,6 +263,69 @@ void loadScores()
 void resetScoreLoadFailureNotice()
 {
     loadFailureShown = false;
+}
+
+std::optional<QStringList> readScoreRecords()
+{
+    QByteArray bytes;
+    if (!readWholeFile(scoreFilePath(), &bytes))
+        return std::nullopt;
+    QStringList lines;
+    decodeRecordLines(bytes, lines);
+    return lines;
+}
+
+bool deleteScoreRecords(qint64 index)
+{
+    const QString path = scoreFilePath();
+    if (!QFileInfo::exists(path))
+        return true;
+    QByteArray bytes;
+    if (!readWholeFile(path, &bytes))
+        return false;
+
+    const QByteArray separatorBytes = MacRoman::encode(separator());
+    const QByteArray header = MacRoman::encode(ScoreFileHeader);
+    const QByteArrayView all(bytes);
+    QByteArray kept;
+    kept.reserve(bytes.size() + 1);
+    bool dropped = false;
+    qsizetype start = 0;
+    while (start < all.size()) {
+        const LineEnd end = findLineEnd(all, start);
+        const QByteArrayView line = all.sliced(start, end.end - start);
+        const bool isHeader = start == 0 || line.compare(header, Qt::CaseInsensitive) == 0;
+        if (!isHeader && lineIndex(line, separatorBytes) == index) {
+            dropped = true;
+        } else {
+            // The line with its own line end, byte for byte.
+            kept += all.sliced(start, end.next - start);
+        }
+        start = end.next;
+    }
+    if (!dropped)
+        return true;
+    if (!replaceFile(path, kept))
+        return false;
+    FileTypes::setTypeAndCreator(path, FileTypes::Preferences);
+    return true;
+}
+
+bool deleteAllScores()
+{
+    const QString path = scoreFilePath();
+    if (!replaceFile(path, headerBytes()))
+        return false;
+    FileTypes::setTypeAndCreator(path, FileTypes::Preferences);
+    Globals::scoreFile = QStringList{QString()};
+    Globals::lastScoreIndex = 0;
+    return true;
+}
+
+QString scoreDeletionFailureMessage()
+{
+    return QStringLiteral("Sorry, an error occured while deleting the scores file (Error #10). ")
+           + storageFailureReason();
 }
 
 } // namespace orvantor

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 // The score file: a header line, then one record a line, in Mac Roman with
 // CR line ends, in the user's preferences folder.
@@ -40,5 +43,34 @@ QString recordName(const QString &userName);
 // loadScores reports a failure to read the file once per run; this makes
 // the next failure show again (for a fresh run in tests).
 void resetScoreLoadFailureNotice();
+
+// ---- What the scores window does with the file ------------------------------
+
+// A name, or a part of one, as the score file gives it back: what
+// recordName keeps of it, each character Mac Roman cannot hold as "?". A
+// player who typed a name with such characters finds their records by it.
+QString storedName(const QString &text);
+
+// The record lines of the file (every line after the first), decoded as
+// loadScores decodes them, without touching the loaded lines. Nothing when
+// the file is missing or cannot be read.
+std::optional<QStringList> readScoreRecords();
+
+// Rewrites the file without every record whose index (the whole number its
+// first field begins with, as the scores window shows it) is `index`. The
+// first line and any line that reads as the header stay, and so does every
+// byte of the kept lines. The new file is written whole beside the old one
+// and renamed over it (type and creator set again): false, with the file
+// exactly as it was and no temporary file left, when anything fails. A
+// missing file stays missing, a file without such a record untouched.
+bool deleteScoreRecords(qint64 index);
+
+// Replaces the file, the same way, by one that holds only its header line,
+// and empties the loaded lines (the next record gets index 1). False, with
+// the file and the loaded lines as they were, when it cannot.
+bool deleteAllScores();
+
+// What the user is told when deleting scores fails ("(Error #10)").
+QString scoreDeletionFailureMessage();
 
 } // namespace orvantor

@@ -12,13 +12,17 @@
 
 namespace orvantor {
 
+QString storageFailureReason()
+{
+    return QStringLiteral("The most likely reason for this is that your system (startup) disk ")
+           + QStringLiteral("cannot be written to for some reason.  Perhaps it is a CD ")
+           + QStringLiteral("or is somehow locked.  ");
+}
+
 QString storageFailureMessage(const QString &firstText)
 {
-    return firstText + QStringLiteral("The most likely reason for this is that your system (startup) disk ")
-           + QStringLiteral("cannot be written to for some reason.  Perhaps it is a CD ")
-           + QStringLiteral("or is somehow locked.  ")
-           + QStringLiteral("If the problem continues, please write to ") + Messages::ContactAddress
-           + QLatin1Char('.');
+    return firstText + storageFailureReason() + QStringLiteral("If the problem continues, please write to ")
+           + Messages::ContactAddress + QLatin1Char('.');
 }
 
 int leadingInteger(QStringView text)

@@ -14,6 +14,10 @@ namespace orvantor {
 // shared by every such failure, and where to ask for help.
 QString storageFailureMessage(const QString &firstText);
 
+// The explanation that every such paragraph shares (without the first text
+// and without where to ask for help).
+QString storageFailureReason();
+
 // The whole number at the start of the text (after any blanks): an optional
 // sign and decimal digits; 0 when the text does not start with one. A
 // number beyond the 32-bit range gives the nearer end of that range.

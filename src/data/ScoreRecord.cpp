@@ -172,6 +172,9 @@ double ScoreRecord::fraction() const
 
 QString ScoreRecord::percentText() const
 {
+    // Without a total there is no percentage, and nothing is divided by it.
+    if (questions == 0)
+        return QString();
     const double percent = fraction() * 100.0;
     if (!std::isfinite(percent) || std::fabs(percent) > 1e15)
         return QString();

@@ -25,6 +25,22 @@ int raised(int value)
 }
 } // namespace
 
+QuizSettings QuizSettings::current(const ChallengeRow &row)
+{
+    QuizSettings s;
+    s.numberOfQuestions = *row.numberOfQuestions;
+    s.guessLimit = Globals::prefIncorrectLimitToggle;
+    s.guessesAllowed = Globals::prefincorrect;
+    s.timeLimit = Globals::prefTimeLimitToggle;
+    s.secondsAllowed = Globals::prefTimeLimit;
+    s.showCurrentScore = Globals::prefshowCurrentScore;
+    s.showCorrectAnswer = Globals::prefshowCorrectToggle;
+    s.announceCorrect = Globals::prefAnnounceCorrect;
+    s.announceDurationMs = Globals::prefAnnounceCorrectDurationMS;
+    s.blockInterface = Globals::prefBlockInterface;
+    return s;
+}
+
 // Collects the changes of one event from the window and tells the window
 // about them once, when the outermost operation returns.
 class QuizEngine::Batch
@@ -83,7 +99,12 @@ int QuizEngine::score() const
 
 int QuizEngine::numberOfQuestions() const
 {
-    return numberOfQuestions_.value_or(*row().numberOfQuestions);
+    return settings().numberOfQuestions;
+}
+
+QuizSettings QuizEngine::settings() const
+{
+    return phase_ == Phase::Idle ? QuizSettings::current(row()) : settings_;
 }
 
 // ---- Events from the window ---------------------------------------------
@@ -93,6 +114,7 @@ void QuizEngine::initializeQuiz()
     if (phase_ != Phase::Idle)
         return;
     Batch batch(*this);
+    settings_ = QuizSettings::current(row());
     challenge_.prepareQuiz();
     beginQuiz();
     challenge_.quizStarted();
@@ -141,7 +163,6 @@ void QuizEngine::continueQuiz()
     entryMarked_ = false;
     buttonCaption_ = QStringLiteral("Check");
     entryEnabled_ = true;
-    focusPending_ = true;
     challenge_.continuing();
     askQuestion();
 }
@@ -199,8 +220,18 @@ bool QuizEngine::closeRequested()
 
 void QuizEngine::deactivate()
 {
+    if (quizTimerOn_)
+        quizClockPaused_ = true;
     stopQuizTimer();
     stopQuestionTimer();
+}
+
+void QuizEngine::activate()
+{
+    if (!quizClockPaused_ || phase_ == Phase::Idle || phase_ == Phase::Ended)
+        return;
+    quizClockPaused_ = false;
+    startQuizTimer();
 }
 
 // ---- For the challenge's own steps ---------------------------------------
@@ -226,17 +257,16 @@ bool QuizEngine::canStopQuiz() const
 
 bool QuizEngine::announcementKeepsMenuBar() const
 {
-    return !Globals::prefBlockInterface;
+    return !settings().blockInterface;
 }
 
 // ---- The shared steps ------------------------------------------------------
 
 void QuizEngine::beginQuiz()
 {
-    if (Globals::prefBlockInterface)
+    if (settings_.blockInterface)
         title_ += titleSuffix();
-    numberOfQuestions_ = *row().numberOfQuestions;
-    remainingQuestions_ = numberOfQuestions();
+    remainingQuestions_ = settings_.numberOfQuestions;
     runningScore() = 0;
     Globals::totalmsec = 0.0;
     startQuizTimer();
@@ -257,6 +287,9 @@ void QuizEngine::askQuestion()
         stall();
         return;
     }
+    // Whatever control the last answer was given in, the keyboard starts
+    // each question in the answer entry.
+    focusPending_ = true;
     initializeLimits();
 }
 
@@ -278,18 +311,18 @@ void QuizEngine::initializeLimits()
 {
     remainingText_ = questionsRemainingText(qint64(remainingQuestions_) - 1);
 
-    if (Globals::prefIncorrectLimitToggle) {
+    if (settings_.guessLimit) {
         guessVisible_ = true;
-        guessText_ = guessesRemainingText(qint64(Globals::prefincorrect) - incorrectGuesses_);
+        guessText_ = guessesRemainingText(qint64(settings_.guessesAllowed) - incorrectGuesses_);
     } else {
         guessVisible_ = false;
     }
 
-    if (Globals::prefTimeLimitToggle) {
-        timeText_ = secondsAtStartText(Globals::prefTimeLimit);
+    if (settings_.timeLimit) {
+        timeText_ = secondsAtStartText(settings_.secondsAllowed);
         timeVisible_ = true;
-        barMaximum_ = Globals::prefTimeLimit;
-        barValue_ = Globals::prefTimeLimit;
+        barMaximum_ = settings_.secondsAllowed;
+        barValue_ = settings_.secondsAllowed;
         startQuestionTimer();
     } else {
         timeVisible_ = false;
@@ -299,14 +332,14 @@ void QuizEngine::initializeLimits()
 
 void QuizEngine::updateCurrentScore()
 {
-    if (Globals::prefshowCurrentScore)
-        soFarText_ = currentScoreText(score(), numberOfQuestions());
+    if (settings_.showCurrentScore)
+        soFarText_ = currentScoreText(score(), settings_.numberOfQuestions);
 }
 
 void QuizEngine::concludeAnswer(const Verdict &verdict)
 {
     if (verdict.right) {
-        if (verdict.announce && Globals::prefAnnounceCorrect) {
+        if (verdict.announce && settings_.announceCorrect) {
             // The judging goes on in announcementFinished().
             phase_ = Phase::Announcing;
             announcementPending_ = true;
@@ -316,12 +349,12 @@ void QuizEngine::concludeAnswer(const Verdict &verdict)
         return;
     }
 
-    if (Globals::prefIncorrectLimitToggle) {
+    if (settings_.guessLimit) {
         incorrectGuesses_ = raised(incorrectGuesses_);
-        guessText_ = guessesRemainingText(qint64(Globals::prefincorrect) - incorrectGuesses_);
+        guessText_ = guessesRemainingText(qint64(settings_.guessesAllowed) - incorrectGuesses_);
         if (verdict.hint)
             challenge_.revealHint();
-        if (incorrectGuesses_ == Globals::prefincorrect) {
+        if (incorrectGuesses_ == settings_.guessesAllowed) {
             finishQuestion();
             revealCorrect();
             if (remainingQuestions_ < 1)
@@ -352,7 +385,7 @@ void QuizEngine::timeOutCheck()
     // not be set up has no countdown.
     if (phase_ != Phase::Asking)
         return;
-    if (Globals::prefTimeLimitToggle && barValue_ < 1) {
+    if (settings_.timeLimit && barValue_ < 1) {
         finishQuestion();
         revealCorrect();
         if (remainingQuestions_ < 1)
@@ -380,7 +413,7 @@ bool QuizEngine::revealAnswer(const std::optional<QString> &answer)
     explanationVisible_ = true;
     buttonCaption_ = QStringLiteral("Continue");
     buttonVisible_ = true;
-    if (!Globals::prefshowCorrectToggle) {
+    if (!settings_.showCorrectAnswer) {
         explanationText_ = orvantor::randomSorry();
         return false;
     }
@@ -392,6 +425,7 @@ bool QuizEngine::revealAnswer(const std::optional<QString> &answer)
 void QuizEngine::endQuiz()
 {
     // Nothing of this quiz may tick on behind its results.
+    quizClockPaused_ = false;
     stopQuizTimer();
     stopQuestionTimer();
     phase_ = Phase::Ended;
@@ -439,12 +473,12 @@ void QuizEngine::flush()
     }
     if (announcementPending_) {
         announcementPending_ = false;
-        emit announcementRequested(announceDurationMs(Globals::prefAnnounceCorrectDurationMS));
+        emit announcementRequested(announceDurationMs(settings_.announceDurationMs));
     }
     if (resultsPending_) {
         resultsPending_ = false;
-        emit resultsRequested(QuizOutcome{challengeNumber(), score(), numberOfQuestions(),
-                                          Globals::totalmsec});
+        emit resultsRequested(QuizOutcome{challengeNumber(), score(),
+                                          settings_.numberOfQuestions, Globals::totalmsec});
     }
 }
 

@@ -11,6 +11,26 @@ namespace quiz {
 
 struct ChallengeRow;
 
+// The preferences a quiz runs by, read once as it begins: preferences saved
+// while it runs take effect from the next quiz on.
+struct QuizSettings
+{
+    int numberOfQuestions = 0;
+    bool guessLimit = false; // a guess limit per question
+    int guessesAllowed = 0;
+    bool timeLimit = false; // a time limit per question
+    int secondsAllowed = 0;
+    bool showCurrentScore = false;
+    bool showCorrectAnswer = false; // a reveal shows the answer, not a consolation
+    bool announceCorrect = false;
+    int announceDurationMs = 0; // as stored; the announcement's own rule applies
+    bool blockInterface = false;
+
+    // The shared quiz preferences and the challenge's number of questions
+    // as Globals hold them now.
+    static QuizSettings current(const ChallengeRow &row);
+};
+
 // The quiz that one challenge window runs: the questions left, the wrong
 // guesses of the shown question, the running score, the elapsed time, the
 // countdown of the shown question, and what the window shows for them.
@@ -36,6 +56,7 @@ struct ChallengeRow;
 //   closeRequested()        for a close request from the window manager
 //   deactivate()            when the window stops being the active window
 //                           (not when the announcement shows over it)
+//   activate()              when the window is the active window again
 //
 // After each of these the engine emits changed() once when anything shown
 // may have changed; the window then reads the queries below. The events
@@ -61,9 +82,10 @@ public:
     explicit QuizEngine(QuizChallenge &challenge, QObject *parent = nullptr);
 
     // ---- Events from the window -------------------------------------------
-    // Starts the quiz: the challenge's preparation, the common start (title,
-    // counts, score and clock reset, quiz timer on, first question), then the
-    // challenge's own steps after it.
+    // Starts the quiz: the settings taken from the preferences, the
+    // challenge's preparation, the common start (title, counts, score and
+    // clock reset, quiz timer on, first question), then the challenge's own
+    // steps after it.
     void initializeQuiz();
     void setEntryText(const QString &text);
     // The answer button: "Check" while a question is open, "Continue" while
@@ -88,7 +110,13 @@ public:
     // acts as Stop Quiz Now (which waits out an announcement: nothing
     // happens then) and the window stays open.
     bool closeRequested();
+    // Another window came to the front: both timers stop. The quiz clock
+    // is paused, so the time away does not count; the question on screen
+    // keeps its countdown where it stopped (the next question has its own).
     void deactivate();
+    // The window is in front again: a quiz clock that a deactivation paused
+    // runs on. Before the quiz and after its end it does nothing.
+    void activate();
 
     // ---- For the challenge's own steps ------------------------------------
     // The explanation label's text (a challenge that writes its own reveal,
@@ -104,9 +132,12 @@ public:
     int remainingQuestions() const { return remainingQuestions_; }
     int incorrectGuesses() const { return incorrectGuesses_; }
     int score() const;
-    // The questions of this quiz: the preference as the quiz started, which
-    // a Save in the preferences window during the quiz leaves alone.
+    // The quiz's number of questions (before the quiz begins, the
+    // challenge's preference as it stands).
     int numberOfQuestions() const;
+    // What the quiz runs by (before it begins, the preferences as they
+    // stand).
+    QuizSettings settings() const;
 
     QString remainingText() const { return remainingText_; }
     bool isGuessReadoutVisible() const { return guessVisible_; }
@@ -134,7 +165,8 @@ public:
     bool canStopQuiz() const;
     bool isQuestionTimerRunning() const { return questionTimerOn_; }
     bool isQuizTimerRunning() const { return quizTimerOn_; }
-    // While the "Correct!" announcement shows, whether the menu bar stays.
+    // While the "Correct!" announcement shows, whether the menu bar stays
+    // (not while the quiz blocks the interface).
     bool announcementKeepsMenuBar() const;
 
 signals:
@@ -142,7 +174,8 @@ signals:
     // The engine replaced the entry's text (a new question); the window puts
     // it into its field with the caret at the end.
     void entryTextReset(const QString &text);
-    // Continue gives the keyboard focus back to the answer entry.
+    // A new question is on show (the first, one after a right answer or
+    // after Continue): the keyboard goes to the answer entry.
     void entryFocusRequested();
     // (Re)start the one-second question timer from now / switch it off.
     void questionTimerStarted();
@@ -183,11 +216,10 @@ private:
 
     QuizChallenge &challenge_;
     Phase phase_ = Phase::Idle;
+    QuizSettings settings_; // taken when the quiz begins
     QString title_;
     int remainingQuestions_ = 0;
     int incorrectGuesses_ = 0;
-    // Set when the quiz starts; none before.
-    std::optional<int> numberOfQuestions_;
 
     // The design texts, replaced or hidden before the first question shows.
     QString remainingText_ = QStringLiteral("N questions remaining");
@@ -210,6 +242,8 @@ private:
 
     bool questionTimerOn_ = false;
     bool quizTimerOn_ = false;
+    // The quiz clock stands still only while the window is not in front.
+    bool quizClockPaused_ = false;
 
     int depth_ = 0;
     bool dirty_ = false;

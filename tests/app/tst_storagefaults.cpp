@@ -6,9 +6,6 @@
 
 #include <QtTest>
 
-#include <csignal>
-#include <sys/resource.h>
-
 using namespace TestSupport;
 
 namespace {
@@ -28,35 +25,6 @@ QByteArray records(int first, int last, const QByteArray &lineEnd = "\r")
         out += record(i) + lineEnd;
     return out;
 }
-
-// A full disk without root: no file of this process may grow beyond the
-// limit while the object lives (the write fails with EFBIG instead of the
-// process being stopped by SIGXFSZ).
-class FileSizeLimit
-{
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &previous_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = previous_;
-        limit.rlim_cur = bytes;
-        ok_ = ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &previous_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit &) = delete;
-    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
-    bool ok() const { return ok_; }
-
-private:
-    rlimit previous_{};
-    void (*previousHandler_)(int) = nullptr;
-    bool ok_ = false;
-};
 
 // The record line the score file ends with, without its line end.
 QByteArray lastRecord(const QByteArray &file)

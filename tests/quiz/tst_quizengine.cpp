@@ -190,42 +190,6 @@ private slots:
         QCOMPARE(c.asked, 10);
     }
 
-    // The preferences window can save a new number of questions while a
-    // quiz runs: the quiz keeps its own to the end, in the score readout
-    // and in the outcome that the results window shows and records.
-    void numberOfQuestionsHeldForTheQuiz_data()
-    {
-        QTest::addColumn<int>("saved");
-        QTest::newRow("fewer") << 2;
-        QTest::newRow("more") << 20;
-    }
-    void numberOfQuestionsHeldForTheQuiz()
-    {
-        QFETCH(int, saved);
-        Globals::c1number = 3;
-        FakeChallenge c;
-        QuizEngine e(c);
-        QSignalSpy results(&e, &QuizEngine::resultsRequested);
-        e.initializeQuiz();
-        answer(e, QStringLiteral("right"));
-        Globals::c1number = saved;
-        QCOMPARE(e.numberOfQuestions(), 3);
-        answer(e, QStringLiteral("right"));
-        QCOMPARE(e.scoreReadoutText(), QStringLiteral("Current score: 2/3"));
-        answer(e, QStringLiteral("right"));
-        QCOMPARE(results.count(), 1);
-        QCOMPARE(results.at(0).at(0).value<QuizOutcome>().questions, 3);
-        QCOMPARE(results.at(0).at(0).value<QuizOutcome>().score, 3);
-        QCOMPARE(e.scoreReadoutText(), QStringLiteral("Current score: 3/3"));
-
-        // The next quiz asks the saved number.
-        FakeChallenge next;
-        QuizEngine nextEngine(next);
-        nextEngine.initializeQuiz();
-        QCOMPARE(nextEngine.numberOfQuestions(), saved);
-        QCOMPARE(nextEngine.remainingQuestions(), saved);
-    }
-
     void scoreReadoutOff()
     {
         Globals::prefshowCurrentScore = false;
@@ -313,6 +277,41 @@ private slots:
         QCOMPARE(e.remainingText(), QStringLiteral("8 questions remaining"));
         QCOMPARE(questionStarts.count(), 1);
         QVERIFY(e.isQuestionTimerRunning());
+    }
+
+    // Every new question hands the keyboard to the answer entry once the
+    // window has shown it, whichever way the question came; a wrong answer
+    // keeps the question and the end of the quiz asks none.
+    void eachQuestionAsksForTheEntry()
+    {
+        Globals::c1number = 3;
+        FakeChallenge c;
+        QuizEngine e(c);
+        QStringList order;
+        connect(&e, &QuizEngine::changed, this, [&] { order << QStringLiteral("changed"); });
+        connect(&e, &QuizEngine::entryFocusRequested, this, [&] { order << "focus"; });
+        e.initializeQuiz();
+        QCOMPARE(order, QStringList({"changed", "focus"}));
+        order.clear();
+        answer(e, QStringLiteral("wrong"));
+        QCOMPARE(order, QStringList({"changed"}));
+        order.clear();
+        answer(e, QStringLiteral("right"));
+        QCOMPARE(order, QStringList({"changed", "focus"}));
+
+        // A right answer judged by the time-out.
+        e.setEntryText(QStringLiteral("right"));
+        for (int i = 0; i < 59; ++i)
+            e.questionTick();
+        order.clear();
+        e.questionTick();
+        QCOMPARE(order, QStringList({"changed", "focus"}));
+        QCOMPARE(e.remainingQuestions(), 1);
+
+        order.clear();
+        answer(e, QStringLiteral("right"));
+        QCOMPARE(e.phase(), Phase::Ended);
+        QCOMPARE(order, QStringList({"changed"}));
     }
 
     void rightAfterACountedWrongGuessScoresNothing()
@@ -455,10 +454,15 @@ private slots:
         QCOMPARE(c.log.mid(3), QStringList({"hint:2 guesses remaining", "hint:1 guess remaining",
                                             "hint:0 guesses remaining", "revealed"}));
 
+        // With the guess limit off a wrong answer counts nothing and hints
+        // nothing.
         Globals::prefIncorrectLimitToggle = false;
-        e.continueQuiz();
-        answer(e, QStringLiteral("wrong"));
-        QCOMPARE(c.hints, 3);
+        FakeChallenge unlimited;
+        unlimited.hintText = true;
+        QuizEngine next(unlimited);
+        next.initializeQuiz();
+        answer(next, QStringLiteral("wrong"));
+        QCOMPARE(unlimited.hints, 0);
     }
 
     void choicesJudgedWithTheirOwnVerdict()
@@ -569,7 +573,10 @@ private slots:
         QCOMPARE(Globals::scoreC1, 1);
 
         Globals::prefBlockInterface = false;
-        QVERIFY(e.announcementKeepsMenuBar());
+        FakeChallenge unblocked;
+        QuizEngine next(unblocked);
+        next.initializeQuiz();
+        QVERIFY(next.announcementKeepsMenuBar());
     }
 
     void lastRightAnswerAnnouncedThenResults()
@@ -590,6 +597,73 @@ private slots:
         QCOMPARE(order, QStringList({"Current score: 0/1", "announce 1250", "Current score: 1/1",
                                      "results"}));
         QCOMPARE(e.phase(), Phase::Ended);
+    }
+
+    // A quiz runs to its end by the settings it began with: preferences
+    // saved while it runs apply from the next quiz on.
+    void settingsHeldForTheWholeQuiz()
+    {
+        Globals::prefAnnounceCorrect = true;
+        Globals::prefAnnounceCorrectDurationMS = 2000;
+        FakeChallenge c;
+        QuizEngine e(c);
+        QSignalSpy announcements(&e, &QuizEngine::announcementRequested);
+        QSignalSpy results(&e, &QuizEngine::resultsRequested);
+        e.initializeQuiz();
+        answer(e, QStringLiteral("right"));
+        e.announcementFinished();
+
+        Globals::c1number = 3;
+        Globals::prefIncorrectLimitToggle = false;
+        Globals::prefincorrect = 1;
+        Globals::prefTimeLimitToggle = false;
+        Globals::prefTimeLimit = 5;
+        Globals::prefshowCurrentScore = false;
+        Globals::prefAnnounceCorrect = false;
+        Globals::prefAnnounceCorrectDurationMS = 5000;
+        Globals::prefshowCorrectToggle = false;
+        Globals::prefBlockInterface = false;
+
+        // The second question: readouts, limits and announcement as begun.
+        answer(e, QStringLiteral("right"));
+        QCOMPARE(announcements.count(), 2);
+        QCOMPARE(announcements.at(1).at(0).toInt(), 2000);
+        QVERIFY(!e.announcementKeepsMenuBar());
+        e.announcementFinished();
+        QCOMPARE(e.scoreReadoutText(), QStringLiteral("Current score: 2/10"));
+        QCOMPARE(e.remainingText(), QStringLiteral("7 questions remaining"));
+        QVERIFY(e.isGuessReadoutVisible());
+        QCOMPARE(e.guessText(), QStringLiteral("3 guesses remaining"));
+        QVERIFY(e.isTimeLimitVisible());
+        QCOMPARE(e.timeReadoutText(), QStringLiteral("60 seconds remaining"));
+        QCOMPARE(e.timeBarMaximum(), 60);
+        QVERIFY(e.isQuestionTimerRunning());
+        for (int i = 0; i < 5; ++i)
+            e.questionTick();
+        QCOMPARE(e.phase(), Phase::Asking);
+        answer(e, QStringLiteral("wrong"));
+        QCOMPARE(e.phase(), Phase::Asking);
+        QCOMPARE(e.guessText(), QStringLiteral("2 guesses remaining"));
+        answer(e, QStringLiteral("wrong"));
+        answer(e, QStringLiteral("wrong"));
+        QCOMPARE(e.phase(), Phase::Revealed);
+        QCOMPARE(e.explanationText(), QStringLiteral("The correct answer was: \nANSWER"));
+        QVERIFY(e.stopQuizNow());
+        QCOMPARE(results.at(0).at(0).value<QuizOutcome>().questions, 10);
+        QCOMPARE(e.numberOfQuestions(), 10);
+
+        // The next quiz takes the saved settings.
+        FakeChallenge nextChallenge;
+        QuizEngine next(nextChallenge);
+        QSignalSpy nextAnnouncements(&next, &QuizEngine::announcementRequested);
+        next.initializeQuiz();
+        QCOMPARE(next.remainingText(), QStringLiteral("2 questions remaining"));
+        QCOMPARE(next.scoreReadoutText(), QString());
+        QVERIFY(!next.isGuessReadoutVisible());
+        QVERIFY(!next.isTimeLimitVisible());
+        QVERIFY(next.announcementKeepsMenuBar());
+        answer(next, QStringLiteral("right"));
+        QCOMPARE(nextAnnouncements.count(), 0);
     }
 
     void resultsStopBothTimers_data()
@@ -678,7 +752,11 @@ private slots:
         QCOMPARE(c.asked, 1);
     }
 
-    void deactivationFreezesTheTimers()
+    // Another window in front stops both clocks. Back in front, the quiz
+    // clock runs on without the time away; the question on screen keeps its
+    // countdown frozen and can still be answered, and the next question
+    // counts down again.
+    void deactivationPausesTheClock()
     {
         FakeChallenge c;
         QuizEngine e(c);
@@ -702,16 +780,67 @@ private slots:
         QCOMPARE(e.timeReadoutText(), QStringLiteral("55 seconds remaining"));
         QVERIFY(c.judged.isEmpty());
 
-        // The question can still be answered; the next one counts down again,
-        // while the quiz clock stays stopped for the rest of the quiz.
+        e.activate();
+        QVERIFY(e.isQuizTimerRunning());
+        QVERIFY(!e.isQuestionTimerRunning());
+        QCOMPARE(quizStarts.count(), 2);
+        QCOMPARE(questionStarts.count(), 1);
+        e.quizTick();
+        e.questionTick();
+        QCOMPARE(Globals::totalmsec, 6000.0);
+        QCOMPARE(e.timeBarValue(), 55);
+        // Coming to the front while running starts nothing more.
+        e.activate();
+        QCOMPARE(quizStarts.count(), 2);
+
         answer(e, QStringLiteral("right"));
         QVERIFY(e.isQuestionTimerRunning());
         QCOMPARE(questionStarts.count(), 2);
-        QCOMPARE(quizStarts.count(), 1);
         e.quizTick();
         e.questionTick();
-        QCOMPARE(Globals::totalmsec, 5000.0);
+        QCOMPARE(Globals::totalmsec, 7000.0);
         QCOMPARE(e.timeBarValue(), 59);
+
+        // Every time away is left out, a revealed question's too; Continue
+        // then starts the next countdown.
+        for (int i = 0; i < 3; ++i)
+            answer(e, QStringLiteral("wrong"));
+        QCOMPARE(e.phase(), Phase::Revealed);
+        e.deactivate();
+        e.quizTick();
+        e.activate();
+        QVERIFY(!e.isQuestionTimerRunning());
+        e.quizTick();
+        QCOMPARE(Globals::totalmsec, 8000.0);
+        e.pressAnswerButton();
+        QVERIFY(e.isQuestionTimerRunning());
+
+        QSignalSpy results(&e, &QuizEngine::resultsRequested);
+        QVERIFY(e.stopQuizNow());
+        QCOMPARE(results.at(0).at(0).value<QuizOutcome>().elapsedMs, 8000.0);
+    }
+
+    // Coming to the front starts no clock before a quiz or after its end,
+    // nor after an end that came while the window was in the background.
+    void activationOutsideAQuiz()
+    {
+        FakeChallenge c;
+        QuizEngine e(c);
+        QSignalSpy quizStarts(&e, &QuizEngine::quizTimerStarted);
+        e.deactivate();
+        e.activate();
+        QCOMPARE(quizStarts.count(), 0);
+        QVERIFY(!e.isQuizTimerRunning());
+
+        e.initializeQuiz();
+        e.quizTick();
+        e.deactivate();
+        QVERIFY(e.stopQuizNow());
+        e.activate();
+        QVERIFY(!e.isQuizTimerRunning());
+        QCOMPARE(quizStarts.count(), 1);
+        e.quizTick();
+        QCOMPARE(Globals::totalmsec, 1000.0);
     }
 
     void answerButtonFollowsItsCaption()

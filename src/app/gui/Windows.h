@@ -3,6 +3,8 @@
 #include <QPointer>
 #include <QWidget>
 
+class QScreen;
+
 // Every window class has a single implicit instance, reached through an
 // accessor named after the window and created on first reference:
 //
@@ -36,5 +38,27 @@ W *instance(QPointer<W> &slot)
 // The application's windows and dialogs, shown or hidden (not menus or
 // tool tips).
 QList<QWidget *> openWindows();
+
+// Puts a window that is about to show in the middle of the screen's free
+// area, frame included, as the platform places a dialog (not where the
+// window manager would put a new window).
+void centreOnScreen(QWidget *window, QScreen *screen);
+
+// Brings a minimised window straight back, for a window that blocks the rest
+// of the program: minimised, it would leave nothing to work with. Called
+// when the window's state has changed.
+void undoMinimise(QWidget *window);
+
+// A running quiz and its results are application-modal windows: the rest of
+// the program waits for them. The help and the about box stay usable over
+// them all the same, whenever they were opened: such a window, as soon as a
+// quiz window blocks it, is attached to the quiz window in front of all (as
+// its transient window), which lets it through. Message boxes and the like
+// still block it while they are up.
+//
+// Called in the constructor of a quiz or results window.
+void registerQuizWindow(QWidget *quizWindow);
+// Called in the constructor of a window that stays usable over a quiz.
+void keepUsableDuringQuiz(QWidget *window);
 
 } // namespace Windows

@@ -19,16 +19,6 @@ bool sameText(const QString &a, const QString &b)
     return QString::compare(a, b, Qt::CaseInsensitive) == 0;
 }
 
-// First row whose name equals the name, or -1.
-int firstRowNamed(const TextTable &table, const QString &name)
-{
-    for (int row = 0; row <= table.upperBound(); ++row) {
-        if (sameText(table.at(row, 0), name))
-            return row;
-    }
-    return -1;
-}
-
 } // namespace
 
 void setBritishTranslator(Translator translator)
@@ -61,32 +51,46 @@ QStringList selectionNames(const QString &list)
     return list.split(QLatin1Char('\t'));
 }
 
-int ionRowIn(const TextTable &table, const QString &name)
+int ionNameIndex(int count, const std::function<QString(int index)> &nameAt, const QString &name)
 {
-    // As stored.
-    int row = firstRowNamed(table, name);
-    if (row >= 0)
-        return row;
+    const auto firstNamed = [&](const QString &wanted) {
+        for (int i = 0; i < count; ++i) {
+            if (sameText(nameAt(i), wanted))
+                return i;
+        }
+        return -1;
+    };
 
-    // An American name against tables loaded in British spelling.
+    // As stored.
+    int index = firstNamed(name);
+    if (index >= 0)
+        return index;
+
+    // An American name against names in British spelling.
     const QString british = britishTranslate(name);
     if (british != name) {
-        row = firstRowNamed(table, british);
-        if (row >= 0)
-            return row;
+        index = firstNamed(british);
+        if (index >= 0)
+            return index;
     }
 
-    // A British name against tables loaded in American spelling: the row whose
-    // name turns into it.
-    for (int r = 0; r <= table.upperBound(); ++r) {
-        const QString &stored = table.at(r, 0);
+    // A British name against names in American spelling: the name that turns
+    // into it.
+    for (int i = 0; i < count; ++i) {
+        const QString stored = nameAt(i);
         if (stored.isEmpty())
             continue;
         const QString translated = britishTranslate(stored);
         if (translated != stored && sameText(translated, name))
-            return r;
+            return i;
     }
     return -1;
+}
+
+int ionRowIn(const TextTable &table, const QString &name)
+{
+    return ionNameIndex(table.upperBound() + 1, [&table](int row) { return table.at(row, 0); },
+                        name);
 }
 
 int ionLocationByName(const QString &name)

@@ -34,10 +34,16 @@ const QString &defaultNegIons();
 QStringList selectionNames(const QString &list);
 
 // ---- Lookup -----------------------------------------------------------------------
-// The first row of the table whose name (column 0) equals the name without
-// regard to letter case: first the name as given, then the name in British
-// spelling, then a row whose name in British spelling equals the name (a
-// British name against American tables). -1 when no row holds it.
+// The first of count names (nameAt(0) to nameAt(count - 1)) that equals the
+// name without regard to letter case: first the name as given, then the name
+// in British spelling, then a name whose British spelling equals the name (a
+// British name against American names). -1 when none does. How every list of
+// ion names is searched, so that a stored selection finds its ions in either
+// spelling.
+int ionNameIndex(int count, const std::function<QString(int index)> &nameAt, const QString &name);
+
+// The first row of the table whose name (column 0) is the name, as
+// ionNameIndex finds it. -1 when no row holds it.
 int ionRowIn(const TextTable &table, const QString &name);
 
 // The row of the ion called name: its row in Globals::ePosIons; when that is

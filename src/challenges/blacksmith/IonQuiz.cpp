@@ -33,6 +33,9 @@ void IonQuiz::initializeQuiz()
     previousQuestions_ = QList<int>{NoIonCode};
     correctAnswer_.clear();
     alternateAnswer_.clear();
+    format_ = Globals::c7Format;
+    traditionalNames_ = Globals::c7useTraditionalNames;
+    spelling_ = Globals::prefspelling;
 
     posRows_ = selectedRows(Globals::ePosIons, Globals::c7PosIons);
     negRows_ = selectedRows(Globals::eNegIons, Globals::c7NegIons);
@@ -89,7 +92,7 @@ IonQuestion IonQuiz::askQuestion()
     const QString formula = table.at(row, 2);
     const QString traditional = table.at(row, 3);
 
-    switch (Globals::c7Format) {
+    switch (format_) {
     case 0:
         q.kind = Globals::random().inRange(1, 10) <= 5 ? QuestionKind::Formula : QuestionKind::Name;
         break;
@@ -114,7 +117,7 @@ IonQuestion IonQuiz::askQuestion()
     } else {
         q.header = FormulaHeader;
         bool showTraditional = false;
-        if (Globals::c7useTraditionalNames)
+        if (traditionalNames_)
             showTraditional = Globals::random().inRange(1, 100) <= 50 && !traditional.isEmpty();
         questionText = showTraditional ? traditional : name;
         correctAnswer_ = formula + QLatin1Char('/') + charge;
@@ -128,7 +131,7 @@ IonQuestion IonQuiz::askQuestion()
     else
         q.fieldText = questionText;
 
-    if (Globals::prefspelling == 2) {
+    if (spelling_ == 2) {
         q.fieldText = britishTranslate(q.fieldText);
         correctAnswer_ = britishTranslate(correctAnswer_);
         alternateAnswer_ = britishTranslate(alternateAnswer_);

@@ -55,11 +55,13 @@ public:
     // Starts a quiz: empties the history and takes the selection from
     // Globals::c7PosIons and c7NegIons. Names the ion tables do not hold are
     // left out; when no selected name is left, the default selection is used.
+    // Globals::c7Format, c7useTraditionalNames and prefspelling are taken
+    // too: the whole quiz is asked by them, whatever is saved meanwhile.
     void initializeQuiz();
 
-    // Draws an ion not yet asked and builds the question (Globals::c7Format,
-    // c7useTraditionalNames and prefspelling decide its form). The expected
-    // answers are kept for isCorrect() and reveal().
+    // Draws an ion not yet asked and builds the question (the format, the
+    // traditional names and the spelling taken by initializeQuiz decide its
+    // form). The expected answers are kept for isCorrect() and reveal().
     IonQuestion askQuestion();
 
     // Whether the answer (plain digits) is right for the current question;
@@ -86,6 +88,10 @@ private:
     QList<int> posRows_; // table row of each selected positive ion
     QList<int> negRows_;
     QList<int> previousQuestions_{NoIonCode};
+    // The preferences of the quiz, taken by initializeQuiz.
+    int format_ = 0;                // Globals::c7Format
+    bool traditionalNames_ = false; // Globals::c7useTraditionalNames
+    int spelling_ = 1;              // Globals::prefspelling
     QString correctAnswer_;
     QString alternateAnswer_;
     bool usesDefaults_ = false;

@@ -36,18 +36,32 @@ int ScribeChallenge::poolSize()
     return std::clamp(Globals::c1includeElements, 1, Globals::ElementCount);
 }
 
+ScribeChallenge::Settings ScribeChallenge::Settings::current()
+{
+    return Settings{ScribeChallenge::poolSize(), Globals::c1format, Globals::prefspelling};
+}
+
+ScribeChallenge::Settings ScribeChallenge::settings() const
+{
+    return settings_ ? *settings_ : Settings::current();
+}
+
 void ScribeChallenge::prepareQuiz()
 {
+    // Preferences saved during the quiz apply from the next quiz on.
+    settings_ = Settings::current();
     previousQuestions_ = {HistorySentinel};
 }
 
 void ScribeChallenge::askQuestion()
 {
-    const int pool = poolSize();
+    const Settings now = settings();
+    const int pool = now.poolSize;
 
     // Start a fresh history once it holds as many elements as the pool. A
-    // pool made smaller during a quiz can leave the history longer than the
-    // pool; that is reset too, since no unasked element may be left.
+    // pool made smaller between questions asked outside a quiz can leave the
+    // history longer than the pool; that is reset too, since no unasked
+    // element may be left.
     if (previousQuestions_.size() - 1 >= pool)
         previousQuestions_ = {HistorySentinel};
 
@@ -58,7 +72,7 @@ void ScribeChallenge::askQuestion()
     previousQuestions_.append(row);
 
     bool nameToSymbol = true;
-    switch (Globals::c1format) {
+    switch (now.format) {
     case 1:
         nameToSymbol = false;
         break;
@@ -72,16 +86,15 @@ void ScribeChallenge::askQuestion()
     }
     questionHeader_ = nameToSymbol ? nameToSymbolHeader() : symbolToNameHeader();
 
-    const int language = questionLanguage();
+    const int language = questionLanguage(now.spelling);
     if (nameToSymbol)
         chooseNameLanguage(language, row);
     else
         chooseSymbolLanguage(language, row);
 }
 
-int ScribeChallenge::questionLanguage() const
+int ScribeChallenge::questionLanguage(int spelling)
 {
-    const int spelling = Globals::prefspelling;
     if (spelling == 0)
         return Globals::random().inRange(1, 5);
     if (spelling >= 1 && spelling <= 5)

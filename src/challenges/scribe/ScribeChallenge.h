@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 // The Scribe's challenge: element symbols and names. Each question shows an
 // element's name and asks for its symbol, or shows its symbol and asks for
@@ -15,6 +16,18 @@ class ScribeChallenge : public quiz::QuizChallenge
 {
 public:
     static constexpr int HistorySentinel = 999999;
+
+    // The preferences the questions of a quiz are asked by.
+    struct Settings
+    {
+        int poolSize = 1; // elements drawn from, within the 118
+        int format = 0;   // Globals::c1format
+        int spelling = 1; // Globals::prefspelling
+
+        // As the preferences stand now.
+        static Settings current();
+    };
+
     static QString nameToSymbolHeader();
     static QString symbolToNameHeader();
 
@@ -37,6 +50,9 @@ public:
     // The number of elements questions are drawn from: the preference, kept
     // within the 118 elements.
     static int poolSize();
+    // What the questions are asked by: the preferences as prepareQuiz found
+    // them, for the whole quiz; before any quiz, as they stand.
+    Settings settings() const;
 
     QString questionHeader() const { return questionHeader_; }
     QString questionText() const { return questionText_; }
@@ -45,8 +61,10 @@ public:
     QList<int> previousQuestions() const { return previousQuestions_; }
 
 private:
-    int questionLanguage() const;
+    // The list a question uses under the spelling preference (0: drawn).
+    static int questionLanguage(int spelling);
 
+    std::optional<Settings> settings_;
     QList<int> previousQuestions_{HistorySentinel};
     QString questionHeader_ = QStringLiteral("name or symbol");
     QString questionText_ = QStringLiteral("name or symbol");

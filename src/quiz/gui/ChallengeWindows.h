@@ -1,5 +1,6 @@
 #pragma once
 
+class QScreen;
 class QuizWindow;
 
 // Where the quiz windows find the concrete challenge windows and the start
@@ -18,3 +19,7 @@ QuizWindow *challengeWindow(int challengeNumber);
 
 // Shows the start window again (the results windows' "Menu").
 void showStartWindow();
+
+// The screen the start window is on, where the quiz and results windows
+// open; the primary screen when there is no start window.
+QScreen *startWindowScreen();

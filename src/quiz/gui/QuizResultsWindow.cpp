@@ -2,6 +2,7 @@
 
 #include "app/gui/Menu.h"
 #include "app/gui/Pictures.h"
+#include "app/gui/Windows.h"
 #include "quiz/ChallengeCatalogue.h"
 #include "quiz/gui/BackdropWindow.h"
 #include "quiz/gui/ChallengeWindows.h"
@@ -113,6 +114,8 @@ QuizResultsWindow::QuizResultsWindow(const quiz::QuizOutcome &outcome)
 
     openWindows().insert(challengeNumber, this);
     QuitWatch::watch();
+    // The help and the about box stay usable over it.
+    Windows::registerQuizWindow(this);
 
     // The window's opening: the texts, then the record, from the same
     // elapsed time.
@@ -176,6 +179,23 @@ void QuizResultsWindow::backToMenu()
         finished->close();
     if (!closing_)
         close();
+}
+
+void QuizResultsWindow::showEvent(QShowEvent *event)
+{
+    // Opens in the middle of the screen, over the quiz it ends.
+    if (!placed_) {
+        placed_ = true;
+        Windows::centreOnScreen(this, startWindowScreen());
+    }
+    QMainWindow::showEvent(event);
+}
+
+void QuizResultsWindow::changeEvent(QEvent *event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        Windows::undoMinimise(this);
 }
 
 void QuizResultsWindow::closeEvent(QCloseEvent *event)

@@ -39,6 +39,8 @@ public:
     static QuizResultsWindow *openWindow(int challengeNumber);
 
 protected:
+    void showEvent(QShowEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
@@ -57,6 +59,7 @@ private:
     QPushButton *pushButton1_ = nullptr;
     QPushButton *pushButton2_ = nullptr;
     bool closing_ = false;
+    bool placed_ = false;
 };
 
 // The results window of the outcome's challenge: the open one, brought to

@@ -1,5 +1,7 @@
 #include "quiz/gui/QuizWindow.h"
 
+#include "app/gui/Windows.h"
+#include "quiz/gui/ChallengeWindows.h"
 #include "quiz/gui/CorrectWindow.h"
 #include "quiz/gui/QuizResultsWindow.h"
 #include "quiz/gui/QuitWatch.h"
@@ -101,13 +103,30 @@ QuizWindow::QuizWindow(std::unique_ptr<quiz::QuizChallenge> challenge, QLineEdit
     connect(engine_, &quiz::QuizEngine::questionTimerStarted, this,
             [this] { questionTimer_.start(1000); });
     connect(engine_, &quiz::QuizEngine::questionTimerStopped, &questionTimer_, &QTimer::stop);
-    connect(engine_, &quiz::QuizEngine::quizTimerStarted, this, [this] { quizTimer_.start(1000); });
-    connect(engine_, &quiz::QuizEngine::quizTimerStopped, &quizTimer_, &QTimer::stop);
+    // A quiz clock paused part-way through a second runs that second out
+    // first when it goes on, so neither the time away nor the time in front
+    // before it is lost.
+    connect(engine_, &quiz::QuizEngine::quizTimerStarted, this, [this] {
+        quizTimer_.start(quizSecondLeftMs_ >= 0 ? quizSecondLeftMs_ : 1000);
+        quizSecondLeftMs_ = -1;
+    });
+    connect(engine_, &quiz::QuizEngine::quizTimerStopped, this, [this] {
+        quizSecondLeftMs_ = quizTimer_.isActive() ? quizTimer_.remainingTime() : -1;
+        quizTimer_.stop();
+    });
+    connect(&quizTimer_, &QTimer::timeout, this, [this] {
+        if (quizTimer_.interval() != 1000)
+            quizTimer_.setInterval(1000);
+    });
 
     connect(engine_, &quiz::QuizEngine::changed, this, &QuizWindow::render);
     connect(engine_, &quiz::QuizEngine::entryTextReset, this, &QuizWindow::resetEntry);
-    connect(engine_, &quiz::QuizEngine::entryFocusRequested, this,
-            [this] { responseField_->setFocus(Qt::OtherFocusReason); });
+    // Each question starts with the keyboard in the answer entry; a window
+    // whose answers are given otherwise (its entry hidden) keeps its focus.
+    connect(engine_, &quiz::QuizEngine::entryFocusRequested, this, [this] {
+        if (responseField_->isVisibleTo(this) && responseField_->isEnabled())
+            responseField_->setFocus(Qt::OtherFocusReason);
+    });
     connect(engine_, &quiz::QuizEngine::announcementRequested, this,
             &QuizWindow::showAnnouncement);
     connect(engine_, &quiz::QuizEngine::resultsRequested, this, &QuizWindow::showResults);
@@ -115,11 +134,16 @@ QuizWindow::QuizWindow(std::unique_ptr<quiz::QuizChallenge> challenge, QLineEdit
     connect(engine_, &quiz::QuizEngine::questionFailed, this, &QuizWindow::showQuestionFailure,
             Qt::QueuedConnection);
 
-    // The shared menu bar; its shortcuts work while the bar is hidden.
+    // The shared menu bar; its shortcuts work while the bar is hidden. It
+    // starts as the launchers set it (hidden while the quiz blocks the
+    // interface), so the window has its final size when it is placed.
     Menu::attachTo(this);
+    setMenuBarVisible(!engine_->settings().blockInterface);
 
     openWindows().insert(challengeNumber_, this);
     QuitWatch::watch();
+    // The help and the about box stay usable over it.
+    Windows::registerQuizWindow(this);
 }
 
 QuizWindow::~QuizWindow()
@@ -177,6 +201,7 @@ void QuizWindow::showEvent(QShowEvent *event)
     // The window's opening: every window instance runs one quiz.
     if (!opened_) {
         opened_ = true;
+        Windows::centreOnScreen(this, startWindowScreen());
         responseField_->setFocus(Qt::OtherFocusReason);
         engine_->initializeQuiz();
     }
@@ -185,10 +210,15 @@ void QuizWindow::showEvent(QShowEvent *event)
 void QuizWindow::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
+    // Some window managers offer to minimise the window though it asks for
+    // no such button; the quiz would be gone, the rest blocked.
+    if (event->type() == QEvent::WindowStateChange)
+        Windows::undoMinimise(this);
     if (event->type() != QEvent::ActivationChange)
         return;
     if (isActiveWindow()) {
         wasActive_ = true;
+        engine_->activate();
         return;
     }
     if (!wasActive_)
@@ -201,7 +231,7 @@ void QuizWindow::changeEvent(QEvent *event)
         return;
     }
     // Another window (the results, a message, another program) came to the
-    // front: the clocks stop.
+    // front: the clocks stop until this window is in front again.
     wasActive_ = false;
     engine_->deactivate();
 }

@@ -45,7 +45,8 @@ class CorrectWindow;
 //   - show your own controls' state in renderChallenge(), which runs after
 //     every change of the engine; choice buttons call engine().choose(),
 //     and controls that take the answer follow engine().isEntryEnabled()
-//     and isEntryMarked();
+//     and isEntryMarked(); each new question puts the keyboard back in the
+//     answer entry (a hidden entry leaves the focus where it is);
 //   - add an accessor that returns the open window or makes one
 //     (QuizWindow::openOrMake<W>(number)), and register it with one line in
 //     src/app/shell/gui/ChallengeRegistry.cpp. The start window, the Quiz
@@ -173,6 +174,8 @@ private:
     QTimer quizTimer_;
     QPointer<CorrectWindow> announcement_;
     QPointer<QWidget> focusBeforeAnnouncement_;
+    // What was left of the quiz clock's second when it was paused; -1 none.
+    int quizSecondLeftMs_ = -1;
 
     bool opened_ = false;
     bool wasActive_ = false;

@@ -5,6 +5,7 @@
 #include "app/gui/Menu.h"
 #include "app/shell/gui/Application.h"
 #include "data/Globals.h"
+#include "ui/prefs/gui/PrefsDialog.h"
 #include "ui/reference/AboutTexts.h"
 #include "ui/reference/gui/AboutDialog.h"
 #include "ui/reference/gui/HelpWindow.h"
@@ -69,6 +70,11 @@ private slots:
                                     QStringLiteral("EditOrvantorsChallengeScores"),
                                     QStringLiteral("ReferenceNamingIons")})
             QVERIFY(orvantor::App().menuAction(name));
+        // Preferences opened its window (no lock is set), which is modal.
+        QPointer<PrefsDialog> preferences = prefsDialog();
+        QVERIFY(preferences->isVisible());
+        preferences->close();
+        QTRY_VERIFY(!preferences);
         namingWindow()->close();
         helpWindow()->close();
     }

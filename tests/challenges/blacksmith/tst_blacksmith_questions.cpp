@@ -123,6 +123,36 @@ private slots:
         QCOMPARE(random->drawsTaken(), drawsTaken);
     }
 
+    // Preferences saved while a quiz runs wait for the next quiz: the
+    // format, the old names and the spelling stay those of its start.
+    void preferencesChangedDuringAQuizWaitForTheNext()
+    {
+        BlacksmithTestData::Setup setup;
+        loadIonTables();
+        Globals::c7Format = 1; // the name asked
+        Globals::c7useTraditionalNames = false;
+        Globals::prefspelling = 1;
+        Globals::c7PosIons = QStringLiteral("aluminum\tammonium\tcalcium\tcesium\tzinc");
+        Globals::c7NegIons.clear();
+        script({half(10), pick(1, 1, 5), half(10), pick(4, 1, 5), half(10), pick(1, 1, 5)});
+
+        IonQuiz quiz;
+        quiz.initializeQuiz();
+        QCOMPARE(quiz.askQuestion().kind, QuestionKind::Name);
+        Globals::c7Format = 2;
+        Globals::c7useTraditionalNames = true;
+        Globals::prefspelling = 2;
+        const IonQuestion during = quiz.askQuestion();
+        QCOMPARE(during.kind, QuestionKind::Name);
+        QCOMPARE(during.correctAnswer, QStringLiteral("cesium"));
+
+        Globals::c7useTraditionalNames = false; // no draw for an old name
+        quiz.initializeQuiz();
+        const IonQuestion next = quiz.askQuestion();
+        QCOMPARE(next.kind, QuestionKind::Formula);
+        QCOMPARE(next.fieldText, QStringLiteral("aluminium"));
+    }
+
     void newQuizStartsAFreshHistory()
     {
         BlacksmithTestData::Setup setup;
@@ -452,6 +482,43 @@ private slots:
         QCOMPARE(q.drawnFormula, drawn);
         QCOMPARE(quiz.correctAnswer(), correct);
         QCOMPARE(quiz.alternateAnswer(), alternate);
+    }
+
+    // A quiz asks every question by the settings it began with: the kind,
+    // the traditional names and the spelling, like the selection, saved
+    // during the quiz apply from the next quiz on.
+    void settingsTakenWhenTheQuizBegins()
+    {
+        BlacksmithTestData::Setup setup;
+        loadIonTables();
+        Globals::prefspelling = 2;
+        Globals::c7Format = 2;
+        Globals::c7useTraditionalNames = true;
+        Globals::c7NegIons = QStringLiteral("hydrogen sulfate");
+        BlacksmithTestData::FiniteScript *random =
+            script({half(75), pick(1, 1, 1), half(10), half(75), pick(1, 1, 1), half(10),
+                    half(75), pick(1, 1, 1)});
+
+        IonQuiz quiz;
+        quiz.initializeQuiz();
+        QCOMPARE(quiz.askQuestion().fieldText, QStringLiteral("bisulphate"));
+        Globals::prefspelling = 1;
+        Globals::c7Format = 1;
+        Globals::c7useTraditionalNames = false;
+        Globals::c7NegIons = QStringLiteral("sulfate");
+
+        const IonQuestion second = quiz.askQuestion();
+        QCOMPARE(second.kind, QuestionKind::Formula);
+        QCOMPARE(second.fieldText, QStringLiteral("bisulphate"));
+        QCOMPARE(quiz.correctAnswer(), QStringLiteral("HSO4/1-"));
+        QCOMPARE(random->drawsTaken(), 6);
+
+        quiz.initializeQuiz();
+        const IonQuestion next = quiz.askQuestion();
+        QCOMPARE(next.kind, QuestionKind::Name);
+        QCOMPARE(next.drawnFormula, QStringLiteral("SO4/2-"));
+        QCOMPARE(quiz.correctAnswer(), QStringLiteral("sulfate"));
+        QCOMPARE(random->drawsTaken(), 8);
     }
 
     void reveal_data()

@@ -130,6 +130,8 @@ private slots:
         QFETCH(int, element);
         QFETCH(QString, reveal);
         Globals::c5format = format;
+        // One guess, so the wrong answer at the end reveals the answer.
+        Globals::prefincorrect = 1;
         script(fractions);
         JourneymanChallenge challenge;
         QuizEngine engine(challenge);
@@ -157,7 +159,6 @@ private slots:
                               : element;
         QCOMPARE(challenge.previousQuestions(), QList<int>({S, asked}));
 
-        Globals::prefincorrect = 1;
         engine.setEntryText(QStringLiteral("wrong"));
         engine.check();
         QCOMPARE(engine.explanationText(), QStringLiteral("The correct answer was: \n") + reveal);

@@ -121,6 +121,36 @@ private slots:
         QCOMPARE(scribe.previousQuestions(), QList<int>{ScribeChallenge::HistorySentinel});
     }
 
+    // Preferences saved while a quiz runs wait for the next quiz: the pool,
+    // the format and the spelling stay those of its start.
+    void preferencesChangedDuringAQuizWaitForTheNext()
+    {
+        Globals::c1includeElements = 10;
+        script({rowFraction(3, 10), rowFraction(4, 10), rowFraction(100, 118)});
+        ScribeChallenge scribe;
+        {
+            QuizEngine engine(scribe);
+            engine.initializeQuiz();
+            QCOMPARE(scribe.questionText(), QStringLiteral("e3"));
+
+            Globals::c1includeElements = 118;
+            Globals::c1format = 1;
+            Globals::prefspelling = 2;
+            engine.setEntryText(scribe.correctAnswer());
+            engine.check();
+            QCOMPARE(lastRow(scribe), 4);
+            QCOMPARE(scribe.questionHeader(), ScribeChallenge::nameToSymbolHeader());
+            QCOMPARE(scribe.questionText(), QStringLiteral("e4"));
+            engine.stopQuizNow();
+        }
+
+        QuizEngine next(scribe);
+        next.initializeQuiz();
+        QCOMPARE(lastRow(scribe), 100);
+        QCOMPARE(scribe.questionHeader(), ScribeChallenge::symbolToNameHeader());
+        QCOMPARE(scribe.correctAnswer(), QStringLiteral("b100"));
+    }
+
     void askedElementIsDrawnAgain()
     {
         script({rowFraction(3, 54), rowFraction(3, 54), rowFraction(3, 54), rowFraction(5, 54)});
@@ -215,6 +245,41 @@ private slots:
             scribe.askQuestion();
             QVERIFY(lastRow(scribe) < shrinkTo);
         }
+    }
+
+    // A quiz asks every question by the settings it began with: the pool,
+    // the kind and the spelling saved during the quiz apply from the next
+    // quiz on.
+    void settingsTakenWhenTheQuizBegins()
+    {
+        Globals::c1includeElements = 10;
+        Globals::c1format = 2;
+        Globals::prefspelling = 3;
+        script({rowFraction(0, 10), rowFraction(1, 10), rowFraction(2, 10), rowFraction(1, 118)});
+        ScribeChallenge scribe;
+        QuizEngine engine(scribe);
+        engine.initializeQuiz();
+        QCOMPARE(scribe.questionText(), QStringLiteral("hydrogène"));
+        Globals::c1includeElements = 118;
+        Globals::c1format = 1;
+        Globals::prefspelling = 1;
+
+        engine.setEntryText(scribe.correctAnswer());
+        engine.check();
+        QCOMPARE(lastRow(scribe), 1);
+        QCOMPARE(scribe.questionHeader(), ScribeChallenge::nameToSymbolHeader());
+        QCOMPARE(scribe.questionText(), QStringLiteral("hélium"));
+        QCOMPARE(scribe.correctAnswer(), QStringLiteral("He"));
+        engine.setEntryText(scribe.correctAnswer());
+        engine.check();
+        QCOMPARE(lastRow(scribe), 2);
+
+        ScribeChallenge nextScribe;
+        QuizEngine next(nextScribe);
+        next.initializeQuiz();
+        QCOMPARE(lastRow(nextScribe), 1);
+        QCOMPARE(nextScribe.questionHeader(), ScribeChallenge::symbolToNameHeader());
+        QCOMPARE(nextScribe.correctAnswer(), QStringLiteral("helium"));
     }
 
     void questionKinds_data()

@@ -282,27 +282,39 @@ private slots:
                  QStringLiteral("1 out of 1"));
     }
 
-    // Another window coming to the front stops both clocks; the question
+    // Another window coming to the front stops both clocks. Back in front,
+    // the quiz clock runs on from where it was in its second; the question
     // on screen can still be answered, and the next one counts down again.
-    void deactivationStopsTheClocks()
+    void deactivationPausesTheClock()
     {
         Globals::prefAnnounceCorrect = false;
         C1Window *window = c1Window();
         QVERIFY(QTest::qWaitForWindowActive(window));
+        QTest::qWait(400);
+        const double before = Globals::totalmsec;
         QWidget other;
         other.show();
         other.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&other));
         QVERIFY(!window->questionTimer()->isActive());
         QVERIFY(!window->quizTimer()->isActive());
+        QTest::qWait(1200);
+        QCOMPARE(Globals::totalmsec, before);
         other.close();
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
+        QVERIFY(window->quizTimer()->isActive());
+        QVERIFY(!window->questionTimer()->isActive());
+        // The rest of the second it stopped in, not a whole new second.
+        QVERIFY(window->quizTimer()->remainingTime() < 900);
+        QTRY_COMPARE(Globals::totalmsec, before + 1000.0);
+        QCOMPARE(window->quizTimer()->interval(), 1000);
+
         QTest::keyClicks(window->responseField(), window->scribe().correctAnswer());
         QTest::keyClick(window->responseField(), Qt::Key_Return);
         QCOMPARE(Globals::scoreC1, 1);
         QVERIFY(window->questionTimer()->isActive());
-        QVERIFY(!window->quizTimer()->isActive());
+        QVERIFY(window->quizTimer()->isActive());
     }
 
     // Return and the keypad's Enter press the default button: Check (then
@@ -343,6 +355,51 @@ private slots:
         QVERIFY(!QuizResultsWindow::openWindow(1));
         QVERIFY(!QuizWindow::openWindow(1));
         QVERIFY(!openBackdropWindow());
+    }
+
+    // ---- Placement -----------------------------------------------------------
+
+    // The quiz and then the results window open centred on the screen, as
+    // a dialog would, not in its top-left corner.
+    void windowsOpenCentred()
+    {
+        backdropWindow();
+        C1Window *window = c1Window();
+        // As the start window's launcher does, the quiz blocking the
+        // interface: the menu bar is hidden.
+        window->setMenuBarVisible(false);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QTest::qWait(50);
+        QVERIFY(!window->menuBar()->isVisible());
+        QCOMPARE(window->size(), QSize(625, 460));
+        const QPoint centre = window->screen()->availableGeometry().center();
+        QVERIFY2((window->frameGeometry().center() - centre).manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("%1,%2").arg(window->x()).arg(window->y())));
+        window->stopQuizNow();
+        QuizResultsWindow *results = QuizResultsWindow::openWindow(1);
+        QVERIFY(QTest::qWaitForWindowExposed(results));
+        QVERIFY2((results->frameGeometry().center() - centre).manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("%1,%2").arg(results->x()).arg(results->y())));
+    }
+
+    // Minimising a quiz or results window would leave the backdrop alone
+    // on the screen: the window comes straight back.
+    void minimisingIsUndone()
+    {
+        backdropWindow();
+        C1Window *window = c1Window();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        window->showMinimized();
+        QTRY_VERIFY(!window->isMinimized());
+        QVERIFY(window->isVisible());
+        QCOMPARE(window->engine().phase(), QuizEngine::Phase::Asking);
+
+        window->stopQuizNow();
+        QuizResultsWindow *results = QuizResultsWindow::openWindow(1);
+        QVERIFY(QTest::qWaitForWindowExposed(results));
+        results->showMinimized();
+        QTRY_VERIFY(!results->isMinimized());
+        QVERIFY(results->isVisible());
     }
 
     // ---- The "Correct!" announcement ---------------------------------------

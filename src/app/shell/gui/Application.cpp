@@ -1,13 +1,16 @@
 #include "app/shell/gui/Application.h"
 
+#include "app/Lock.h"
 #include "app/Messages.h"
 #include "app/gui/PeriodicTableLaunch.h"
 #include "app/gui/Windows.h"
 #include "data/Globals.h"
+#include "ui/prefs/gui/PrefsDialog.h"
 #include "ui/reference/AboutTexts.h"
 #include "ui/reference/gui/AboutDialog.h"
 #include "ui/reference/gui/HelpWindow.h"
 #include "ui/reference/gui/NamingWindow.h"
+#include "ui/scores/gui/ScoresDialog.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -72,15 +75,34 @@ bool Application::menuAction(const QString &itemName)
     return true;
 }
 
-// The preferences and scores windows come with their own parts of the
-// program; until then these commands open nothing.
 bool Application::EditOrvantorsChallengePreferences_Action()
 {
+    if (!lock::isSet()) {
+        Windows::show(prefsDialog());
+        return false;
+    }
+    // With a lock set the password prompt comes first: it is shown here,
+    // after Globals::whichAccessDialog = 0, and opens prefsDialog() itself
+    // once the right password is typed. Until the prompt exists, a locked
+    // program opens no preferences.
+    Globals::whichAccessDialog = 0;
     return false;
 }
 
 bool Application::EditOrvantorsChallengeScores_Action()
 {
+    if (!lock::isSet()) {
+        Windows::show(scoresDialog());
+        return false;
+    }
+    // While the lock is set, an open scores window only comes to the front.
+    if (ScoresDialog *open = openScoresDialog()) {
+        Windows::show(open);
+        return false;
+    }
+    // Otherwise the password prompt opens it once the password is typed:
+    // the prompt is shown here, after Globals::whichAccessDialog = 1.
+    Globals::whichAccessDialog = 1;
     return false;
 }
 

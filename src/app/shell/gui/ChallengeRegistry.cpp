@@ -14,6 +14,9 @@
 #include "quiz/gui/ChallengeWindows.h"
 #include "ui/start/gui/StartWindow.h"
 
+#include <QApplication>
+#include <QScreen>
+
 namespace {
 
 struct Registration
@@ -57,4 +60,14 @@ QuizWindow *challengeWindow(int challengeNumber)
 void showStartWindow()
 {
     Windows::show(startWindow());
+}
+
+QScreen *startWindowScreen()
+{
+    // Asked without making a start window: one made now would show.
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (qobject_cast<StartWindow *>(window))
+            return window->screen();
+    }
+    return QGuiApplication::primaryScreen();
 }

@@ -347,6 +347,43 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), window->responseField());
     }
 
+    // A charge picked with the keyboard, Return in the pop-up: the next
+    // question starts with the keyboard in the entry, so what is typed goes
+    // into the answer and leaves the pop-up's "0" alone.
+    void chargePickedWithTheKeyboard_data()
+    {
+        QTest::addColumn<bool>("announce");
+        QTest::newRow("moving on at once") << false;
+        QTest::newRow("after the announcement") << true;
+    }
+    void chargePickedWithTheKeyboard()
+    {
+        QFETCH(bool, announce);
+        Globals::prefAnnounceCorrect = announce;
+        script(negative(1) + negative(2));
+        C7Window *window = c7Window();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QComboBox *popup = window->ionChargePopup();
+
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("SO4"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), popup);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(popup->currentText(), QStringLiteral("2-"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        if (announce)
+            finishAnnouncement();
+
+        QCOMPARE(window->questionField()->text(), QStringLiteral("acetate"));
+        QVERIFY(popup->isVisible());
+        QCOMPARE(popup->currentText(), QStringLiteral("0"));
+        QCOMPARE(QApplication::focusWidget(), window->responseField());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("C2H3O2"));
+        QCOMPARE(popup->currentText(), QStringLiteral("0"));
+        QCOMPARE(window->responseField()->text(), QStringLiteral("C\u2082H\u2083O\u2082"));
+    }
+
     // The pop-up reached with Tab and then hidden by a name question gives
     // the keyboard back to the entry, where the name is typed.
     void hiddenPopupGivesTheKeyboardBack_data()

@@ -1,0 +1,449 @@
+#include "ui/prefs/gui/PrefsDialog.h"
+
+#include "app/Lock.h"
+#include "app/gui/Menu.h"
+#include "app/gui/Windows.h"
+#include "quiz/ChallengeCatalogue.h"
+#include "ui/prefs/PreferenceMap.h"
+#include "ui/prefs/gui/IonListBox.h"
+#include "ui/widgets/gui/PictureControls.h"
+#include "ui/widgets/gui/SelectEditField.h"
+#include "ui/widgets/gui/TabKeys.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTabWidget>
+
+namespace {
+
+using prefs::Control;
+using prefs::Kind;
+
+// A tab's page. Its controls are placed by their places in the window's
+// content area, wherever the tab panel puts the page.
+class TabPage : public QWidget
+{
+public:
+    explicit TabPage(QWidget *content) : content_(content) {}
+
+    void add(QWidget *widget, const QRect &inWindow)
+    {
+        placed_.append({widget, inWindow});
+        place(placed_.last());
+    }
+
+    void placeAll()
+    {
+        for (const Placed &p : placed_)
+            place(p);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QWidget::resizeEvent(event);
+        placeAll();
+    }
+
+private:
+    struct Placed
+    {
+        QPointer<QWidget> widget;
+        QRect inWindow;
+    };
+
+    void place(const Placed &p)
+    {
+        if (p.widget)
+            p.widget->setGeometry(p.inWindow.translated(-mapTo(content_, QPoint(0, 0))));
+    }
+
+    QWidget *content_;
+    QList<Placed> placed_;
+};
+
+QFont fontFor(prefs::Font font, QFont base)
+{
+    switch (font) {
+    case prefs::Font::System:
+        return base;
+    case prefs::Font::System12:
+        base.setPixelSize(12);
+        return base;
+    case prefs::Font::Bold12:
+        base.setPixelSize(12);
+        base.setBold(true);
+        return base;
+    case prefs::Font::Bold14:
+        base.setPixelSize(14);
+        base.setBold(true);
+        return base;
+    case prefs::Font::Small:
+        base.setPixelSize(11);
+        return base;
+    }
+    return base;
+}
+
+// The keys the window acts on, whatever control has the keyboard.
+enum class WindowKey { None, Tab, Lock, Unlock, Save, Cancel };
+
+WindowKey windowKey(const QKeyEvent *event)
+{
+    const int key = event->key();
+    if (event->modifiers() & Qt::ControlModifier) {
+        if (key >= Qt::Key_1 && key <= Qt::Key_1 + prefs::TabCount - 1)
+            return WindowKey::Tab;
+        if (key == Qt::Key_L)
+            return WindowKey::Lock;
+        if (key == Qt::Key_U)
+            return WindowKey::Unlock;
+        return WindowKey::None;
+    }
+    if (key == Qt::Key_Return || key == Qt::Key_Enter)
+        return WindowKey::Save;
+    if (key == Qt::Key_Escape)
+        return WindowKey::Cancel;
+    return WindowKey::None;
+}
+
+} // namespace
+
+PrefsDialog::PrefsDialog()
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    Menu::attachTo(this);
+    setWindowTitle(prefs::windowTitle());
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint);
+    setWindowModality(Qt::ApplicationModal);
+
+    auto *content = new QWidget(this);
+    content->setFixedSize(prefs::WindowWidth, prefs::WindowHeight);
+    setCentralWidget(content);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    for (const prefs::ControlSpec &spec : prefs::controlSpecs()) {
+        QWidget *widget = makeWidget(spec);
+        widget->setObjectName(prefs::controlName(spec.id));
+        widget->setFont(fontFor(spec.font, widget->font()));
+        widget->setEnabled(spec.enabled);
+        if (!spec.visible)
+            widget->hide();
+        // The Apprentice's element radios lie beyond the window's edge: no
+        // one sees them, so the Tab key passes them by.
+        if (spec.geometry.left() >= prefs::WindowWidth)
+            widget->setFocusPolicy(Qt::NoFocus);
+        widgets_[size_t(spec.id)] = widget;
+        connectToForm(spec, widget);
+    }
+    // A group box only frames: the controls it frames stay above it.
+    for (const prefs::ControlSpec &spec : prefs::controlSpecs()) {
+        if (spec.kind == Kind::GroupBox)
+            control(spec.id)->lower();
+    }
+    for (QWidget *child : content->findChildren<QWidget *>())
+        child->installEventFilter(this);
+
+    form_.controlChanged = [this](Control id) { refresh(id); };
+    form_.ionListChanged = [this] { ionList_->refresh(); };
+    for (int i = 0; i < prefs::ControlCount; ++i)
+        refresh(Control(i));
+
+    form_.open();
+    TabPanel1()->setCurrentIndex(0);
+}
+
+QWidget *PrefsDialog::makeWidget(const prefs::ControlSpec &spec)
+{
+    QWidget *content = centralWidget();
+    QWidget *parent = content;
+    QRect geometry = spec.geometry;
+    TabPage *page = nullptr;
+    if (spec.parent != Control::None) {
+        parent = control(spec.parent);
+        geometry.translate(-prefs::spec(spec.parent).geometry.topLeft());
+    } else if (spec.page > 0) {
+        page = static_cast<TabPage *>(TabPanel1()->widget(spec.page - 1));
+        parent = page;
+    }
+
+    QWidget *widget = nullptr;
+    switch (spec.kind) {
+    case Kind::Label: {
+        auto *label = new QLabel(spec.text, parent);
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(spec.multiLine);
+        const Qt::Alignment across = spec.alignRight ? Qt::AlignRight : Qt::AlignLeft;
+        label->setAlignment(across | (spec.multiLine ? Qt::AlignTop : Qt::AlignVCenter));
+        widget = label;
+        break;
+    }
+    case Kind::NumberField:
+        widget = new SelectEditField(parent);
+        break;
+    case Kind::CheckBox:
+        widget = new QCheckBox(spec.text, parent);
+        break;
+    case Kind::RadioButton: {
+        auto *radio = new QRadioButton(spec.text, parent);
+        // The form keeps each pair exclusive, not the widgets' parent.
+        radio->setAutoExclusive(false);
+        widget = radio;
+        break;
+    }
+    case Kind::PopupMenu: {
+        auto *menu = new QComboBox(parent);
+        menu->addItems(spec.items);
+        widget = menu;
+        break;
+    }
+    case Kind::PushButton: {
+        auto *button = new QPushButton(spec.text, parent);
+        button->setAutoDefault(false);
+        button->setDefault(spec.role == prefs::ButtonRole::Default);
+        widget = button;
+        break;
+    }
+    case Kind::GroupBox:
+        widget = new QGroupBox(spec.text, parent);
+        break;
+    case Kind::Separator: {
+        auto *line = new QFrame(parent);
+        line->setFrameShape(QFrame::HLine);
+        line->setFrameShadow(QFrame::Sunken);
+        widget = line;
+        break;
+    }
+    case Kind::TabPanel: {
+        auto *panel = new QTabWidget(parent);
+        const QList<quiz::ChallengeRow> &challenges = quiz::challenges();
+        for (int t = 0; t < prefs::TabCount; ++t)
+            panel->addTab(new TabPage(content), challenges.at(t).word);
+        widget = panel;
+        break;
+    }
+    case Kind::ListBox:
+        ionList_ = new IonListBox(form_, parent);
+        widget = ionList_;
+        break;
+    case Kind::Canvas:
+        widget = new Canvas(parent);
+        break;
+    }
+
+    if (page)
+        page->add(widget, geometry);
+    else
+        widget->setGeometry(geometry);
+    return widget;
+}
+
+void PrefsDialog::connectToForm(const prefs::ControlSpec &spec, QWidget *widget)
+{
+    const Control id = spec.id;
+    switch (spec.kind) {
+    case Kind::NumberField:
+        connect(static_cast<QLineEdit *>(widget), &QLineEdit::textChanged, this,
+                [this, id](const QString &text) { form_.setText(id, text); });
+        break;
+    case Kind::CheckBox:
+        connect(static_cast<QCheckBox *>(widget), &QCheckBox::toggled, this, [this, id](bool on) {
+            form_.setChecked(id, on);
+            refresh(id);
+        });
+        break;
+    case Kind::RadioButton:
+        // A radio goes off only when its partner comes on; one that the user
+        // clicks while it is on stays on.
+        connect(static_cast<QRadioButton *>(widget), &QRadioButton::toggled, this,
+                [this, id](bool on) {
+                    if (on)
+                        form_.setChecked(id, true);
+                    refresh(id);
+                });
+        break;
+    case Kind::PopupMenu:
+        connect(static_cast<QComboBox *>(widget), &QComboBox::currentIndexChanged, this,
+                [this, id](int index) {
+                    form_.setSelectedIndex(id, index);
+                    refresh(id);
+                });
+        break;
+    case Kind::PushButton:
+        connect(static_cast<QPushButton *>(widget), &QPushButton::clicked, this,
+                [this, id] { pressed(id); });
+        break;
+    default:
+        break;
+    }
+}
+
+// Shows the form's state of the control in its widget, without the widget
+// reporting it back.
+void PrefsDialog::refresh(Control id)
+{
+    QWidget *widget = control(id);
+    if (!widget)
+        return;
+    const prefs::ControlState &state = form_.state(id);
+    const QSignalBlocker blocker(widget);
+    widget->setEnabled(state.enabled);
+    if (widget->isHidden() == state.visible)
+        widget->setVisible(state.visible);
+
+    switch (prefs::spec(id).kind) {
+    case Kind::Label: {
+        auto *label = static_cast<QLabel *>(widget);
+        if (label->text() != state.text)
+            label->setText(state.text);
+        QPalette palette;
+        if (state.grey) {
+            const QColor grey(prefs::GreyLevel, prefs::GreyLevel, prefs::GreyLevel);
+            for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+                palette.setColor(group, QPalette::WindowText, grey);
+        }
+        label->setPalette(palette);
+        break;
+    }
+    case Kind::NumberField: {
+        auto *field = static_cast<QLineEdit *>(widget);
+        if (field->text() != state.text)
+            field->setText(state.text);
+        break;
+    }
+    case Kind::CheckBox:
+    case Kind::RadioButton: {
+        auto *box = static_cast<QAbstractButton *>(widget);
+        if (box->text() != state.text)
+            box->setText(state.text);
+        box->setChecked(state.checked);
+        break;
+    }
+    case Kind::PopupMenu:
+        static_cast<QComboBox *>(widget)->setCurrentIndex(state.index);
+        break;
+    default:
+        break;
+    }
+}
+
+QTabWidget *PrefsDialog::TabPanel1() const
+{
+    return control<QTabWidget>(Control::TabPanel1);
+}
+
+QPushButton *PrefsDialog::LockButton() const
+{
+    return control<QPushButton>(Control::LockButton);
+}
+
+QPushButton *PrefsDialog::UnlockButton() const
+{
+    return control<QPushButton>(Control::UnlockButton);
+}
+
+void PrefsDialog::showLockState()
+{
+    form_.showLockState(lock::isSet());
+}
+
+void PrefsDialog::pressed(Control button)
+{
+    switch (button) {
+    case Control::PushButton1: // Save
+        form_.save();
+        close();
+        break;
+    case Control::PushButton2: // Cancel
+        close();
+        break;
+    case Control::LockButton:
+        LockButton_Action();
+        break;
+    case Control::UnlockButton:
+        UnlockButton_Action();
+        break;
+    default:
+        form_.press(button);
+        break;
+    }
+}
+
+// The Lock dialog's place: shown modally here; once it has stored a password
+// it calls showLockState().
+void PrefsDialog::LockButton_Action() {}
+
+// The remove-lock confirmation's place: Globals::whichGeneralDialog = 1 and
+// the confirmation dialog shown modally; it returns whether the lock was
+// removed, and this window then calls showLockState().
+void PrefsDialog::UnlockButton_Action() {}
+
+bool PrefsDialog::handleKey(QKeyEvent *event)
+{
+    switch (windowKey(event)) {
+    case WindowKey::None:
+        return false;
+    case WindowKey::Tab:
+        selectTabByDigit(TabPanel1(), event);
+        break;
+    case WindowKey::Lock:
+        LockButton()->click();
+        break;
+    case WindowKey::Unlock:
+        UnlockButton()->click();
+        break;
+    case WindowKey::Save:
+        control<QPushButton>(Control::PushButton1)->click();
+        break;
+    case WindowKey::Cancel:
+        control<QPushButton>(Control::PushButton2)->click();
+        break;
+    }
+    return true;
+}
+
+bool PrefsDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::ShortcutOverride) {
+        // Claimed before a text field or a menu shortcut can take it.
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (windowKey(key) != WindowKey::None) {
+            key->accept();
+            return true;
+        }
+    } else if (event->type() == QEvent::KeyPress) {
+        if (handleKey(static_cast<QKeyEvent *>(event)))
+            return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void PrefsDialog::keyPressEvent(QKeyEvent *event)
+{
+    handleKey(event);
+    // Every key counts as handled here.
+    event->accept();
+}
+
+void PrefsDialog::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    for (int t = 0; t < TabPanel1()->count(); ++t)
+        static_cast<TabPage *>(TabPanel1()->widget(t))->placeAll();
+}
+
+PrefsDialog *prefsDialog()
+{
+    static QPointer<PrefsDialog> instance;
+    return Windows::instance(instance);
+}

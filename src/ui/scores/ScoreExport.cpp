@@ -1,0 +1,194 @@
+#include "ui/scores/ScoreExport.h"
+
+#include "app/Preferences.h"
+#include "app/ScoreFile.h"
+#include "app/StorageCommon.h"
+#include "data/Globals.h"
+#include "data/ScoreRecord.h"
+#include "platform/FileTypes.h"
+#include "quiz/ChallengeCatalogue.h"
+#include "ui/scores/ScoreListing.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+
+#include <cmath>
+
+#include <sys/stat.h>
+
+namespace scores {
+
+namespace {
+
+const QString Tab = QStringLiteral("\t");
+
+// The cell of an export's Challenge column: field 3 compared as text.
+QString challengeCell(QStringView field)
+{
+    for (const quiz::ChallengeRow &row : quiz::challenges()) {
+        if (field == QString::number(row.number))
+            return row.word;
+    }
+    return QStringLiteral("Unknown");
+}
+
+// A computed number's cell: empty when the number is not finite.
+QString numberCell(double value)
+{
+    return std::isfinite(value) ? ScoreRecord::plainNumber(value) : QString();
+}
+
+QString exportRow(QStringView line, QStringView separator)
+{
+    const QStringView score = ScoreRecord::field(line, separator, 5);
+    const qsizetype slash = score.indexOf(u'/');
+    const QStringView right = slash < 0 ? score : score.first(slash);
+    const QStringView questions = slash < 0 ? QStringView() : ScoreRecord::field(score, u"/", 2);
+    const double total = ScoreRecord::leadingNumber(questions);
+    const double seconds = ScoreRecord::leadingNumber(ScoreRecord::field(line, separator, 6)) / 1000.0;
+
+    QString row;
+    row.reserve(line.size() + 40);
+    row += exportCell(ScoreRecord::field(line, separator, 1));
+    row += Tab + exportCell(ScoreRecord::field(line, separator, 2));
+    row += Tab + challengeCell(ScoreRecord::field(line, separator, 3));
+    row += Tab + exportCell(ScoreRecord::field(line, separator, 4));
+    row += Tab + exportCell(right);
+    row += Tab + exportCell(questions);
+    // Without a total the cell stays empty; nothing is divided by 0.
+    row += Tab + (total != 0 ? numberCell(ScoreRecord::leadingNumber(right) / total) : QString());
+    row += Tab + numberCell(seconds);
+    return row;
+}
+
+// The device and inode of an existing file (after links), if it exists.
+bool fileIdentity(const QString &path, dev_t *device, ino_t *inode)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return false;
+    *device = info.st_dev;
+    *inode = info.st_ino;
+    return true;
+}
+
+// The path with its folder's links resolved (the file itself need not
+// exist).
+QString resolvedLocation(const QString &path)
+{
+    const QFileInfo info(path);
+    const QString folder = QDir(info.absolutePath()).canonicalPath();
+    return (folder.isEmpty() ? info.absolutePath() : folder) + QLatin1Char('/') + info.fileName();
+}
+
+bool sameFile(const QString &a, const QString &b)
+{
+    dev_t deviceA = 0, deviceB = 0;
+    ino_t inodeA = 0, inodeB = 0;
+    if (fileIdentity(a, &deviceA, &inodeA) && fileIdentity(b, &deviceB, &inodeB))
+        return deviceA == deviceB && inodeA == inodeB;
+    return resolvedLocation(a) == resolvedLocation(b);
+}
+
+} // namespace
+
+QString exportFileName(const QDate &date)
+{
+    QString shortDate = QLocale().toString(date, QLocale::ShortFormat);
+    shortDate.replace(QLatin1Char('/'), QLatin1Char('-'));
+    return QStringLiteral("Orvantor's Challenge Scores [") + shortDate + QStringLiteral("].txt");
+}
+
+const QList<ExportType> &exportTypes()
+{
+    static const QList<ExportType> types{
+        {QStringLiteral("AppleWorks/ClarisWorks"), QStringLiteral("BOBO")},
+        {QStringLiteral("Microsoft Excel"), QStringLiteral("XCEL")},
+        {QStringLiteral("BBEdit"), QStringLiteral("R*ch")},
+        {QStringLiteral("TextWrangler"), QStringLiteral("!Rch")},
+    };
+    return types;
+}
+
+QString exportTypeWarning()
+{
+    return QStringLiteral("Warning!  This feature is somewhat untested.  That's why it was hidden.  "
+                          "You access it by control-clicking on the blank area beside 'Export Score "
+                          "File...'")
+           + QStringLiteral("\n\n") + QStringLiteral("Hidden features aren't guaranteed to work!");
+}
+
+QString exportCell(QStringView text)
+{
+    QString cell = text.toString();
+    for (QChar &c : cell) {
+        if (c == u'\t' || c == u'\r' || c == u'\n')
+            c = u' ';
+    }
+    if (!cell.isEmpty() && (cell.front() == u'=' || cell.front() == u'+' || cell.front() == u'-'
+                            || cell.front() == u'@'))
+        cell.prepend(QLatin1Char('\''));
+    return cell;
+}
+
+QByteArray exportText(const QStringList &recordLines, QStringView separator)
+{
+    QString text = QStringLiteral("Index\tName\tChallenge\tDate and Time\tCorrect Answers\t"
+                                  "Total Questions\tPercent Correct\tElapsed Time (sec)\r");
+    for (const QString &line : recordLines) {
+        if (isBlankLine(line, separator))
+            continue;
+        text += exportRow(line, separator);
+        text += QLatin1Char('\r');
+    }
+    return text.toUtf8();
+}
+
+bool isProtectedTarget(const QString &path)
+{
+    const QString scoreFile = orvantor::scoreFilePath();
+    for (const QString &kept : {scoreFile, scoreFile + QStringLiteral("-temp"),
+                                orvantor::preferencesFilePath()}) {
+        if (sameFile(path, kept))
+            return true;
+    }
+    return false;
+}
+
+ExportOutcome exportScoreFile(const QString &path, const QString &creator)
+{
+    if (isProtectedTarget(path))
+        return ExportOutcome::ProtectedTarget;
+    const std::optional<QStringList> lines = orvantor::readScoreRecords();
+    if (!lines)
+        return ExportOutcome::ScoreFileUnreadable;
+    if (!orvantor::replaceFile(path, exportText(*lines, Globals::specialChar)))
+        return ExportOutcome::NotWritten;
+    FileTypes::setTypeAndCreator(path, {ExportFileType, creator});
+    return ExportOutcome::Written;
+}
+
+QString exportMessage(ExportOutcome outcome, const QString &path)
+{
+    const QString name = QFileInfo(path).fileName();
+    switch (outcome) {
+    case ExportOutcome::Written:
+        break;
+    case ExportOutcome::ProtectedTarget:
+        return QStringLiteral("The scores cannot be exported to \"%1\": the program keeps its scores "
+                              "or its preferences there.  Please choose another name.")
+            .arg(name);
+    case ExportOutcome::ScoreFileUnreadable:
+        return QStringLiteral("Sorry, the scores could not be exported because the score file "
+                              "could not be read.  Nothing was written.");
+    case ExportOutcome::NotWritten:
+        return QStringLiteral("Sorry, the scores could not be exported to \"%1\".  The folder cannot "
+                              "be written to or the disk is full.  Nothing was written there.")
+            .arg(name);
+    }
+    return QString();
+}
+
+} // namespace scores

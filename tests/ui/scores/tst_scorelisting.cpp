@@ -1,0 +1,240 @@
+#include "../../app/StorageTestHelpers.h"
+
+#include "app/ScoreFile.h"
+#include "data/Globals.h"
+#include "ui/scores/ScoreListing.h"
+
+#include <QtTest>
+
+#include <algorithm>
+
+using namespace scores;
+
+namespace {
+
+const QString Lozenge = QStringLiteral("\u25CA");
+
+// The cells of one row, in column order.
+QStringList cellsOf(const ScoreRow &row)
+{
+    return QStringList(row.cells.begin(), row.cells.end());
+}
+
+QList<qsizetype> linesOf(const QList<ScoreRow> &rows)
+{
+    QList<qsizetype> lines;
+    for (const ScoreRow &row : rows)
+        lines << row.line;
+    return lines;
+}
+
+} // namespace
+
+// The scores window's rows, filters, counts and ordering, over the score
+// file of tests/fixtures/scores_window.txt as the program loads it: line 4
+// is empty, line 9 has no index, lines 3 and 5 share index 12.
+class TestScoreListing : public QObject
+{
+    Q_OBJECT
+
+private:
+    ConfigHome home_;
+
+private slots:
+    void init()
+    {
+        Globals::resetToInitialState();
+        Globals::specialChar = Lozenge;
+        home_.write(ScoreFileName, fixtureBytes(QStringLiteral("scores_window.txt")));
+        orvantor::loadScores();
+        QCOMPARE(Globals::scoreFile.size(), 11);
+    }
+    void cleanupTestCase() { Globals::resetToInitialState(); }
+
+    void rowsOfEveryRecord_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QStringList>("cells");
+        const auto row = [](int r, const char *date, QStringList cells) {
+            cells.insert(3, QString::fromLatin1(date));
+            QTest::addRow("row %d", r) << r << cells;
+        };
+        row(0, "1/2/26 9:00 AM", {"000001", "Team Red", "Scribe", "7/10", "70%", "45 sec"});
+        row(1, "1/2/26 9:05 AM", {"000002", "Redwood", "Blacksmith", "2/3", "67%", "45.5 sec"});
+        row(2, "1/3/26 10:15 AM", {"000012", "Zo\u00EB", "Orvantor", "10/10", "100%", "120 sec"});
+        // No challenge 4: an empty cell.
+        row(3, "1/3/26 10:20 AM", {"000012", "TEAM RED", "", "8/10", "80%", "99 sec"});
+        // A total of 0 or not a number: an empty "%" cell.
+        row(4, "1/4/26 8:00 AM", {"000099", "Ann", "Apprentice", "0/0", "", "60 sec"});
+        row(5, "1/4/26 8:30 AM", {"000100", "Bob", "Apothecary", "x/y", "", "0 sec"});
+        row(6, "1/5/26 1:00 PM", {"1234567", "Cy", "Journeyman", "15/15", "100%", "45 sec"});
+        // A line without an index is listed, and hides nothing after it.
+        row(7, "1/5/26 2:00 PM", {"000000", "Dan", "Scribe", "5/10", "50%", "30 sec"});
+        row(8, "1/6/26 9:00 AM", {"000014", "?ukasz", "Blacksmith", "9/10", "90%", "50 sec"});
+    }
+    void rowsOfEveryRecord()
+    {
+        QFETCH(int, row);
+        QFETCH(QStringList, cells);
+        const QList<ScoreRow> rows = allRows(Globals::scoreFile, Lozenge);
+        QCOMPARE(rows.size(), 9);
+        QCOMPARE(cellsOf(rows.at(row)), cells);
+    }
+
+    void everyRecordIsCounted()
+    {
+        // The empty line is no record; the lines after it are listed.
+        QCOMPARE(linesOf(allRows(Globals::scoreFile, Lozenge)), (QList<qsizetype>{1, 2, 3, 5, 6, 7, 8, 9, 10}));
+        QCOMPARE(recordCount(Globals::scoreFile, Lozenge), 9);
+        QCOMPARE(totalRecordedText(9), QStringLiteral("Total recorded scores: 9"));
+    }
+
+    void countOfFilesWithoutRecords_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::newRow("header only") << QByteArray("Orvantor's Challege Score File.  Do not edit.\r");
+        QTest::newRow("one empty line") << QByteArray("Orvantor's Challege Score File.  Do not edit.\r\r");
+        QTest::newRow("separators only") << QByteArray("Orvantor's Challege Score File.  Do not edit.\r\xD7\xD7\r");
+        QTest::newRow("no file") << QByteArray();
+    }
+    void countOfFilesWithoutRecords()
+    {
+        QFETCH(QByteArray, file);
+        QFile::remove(home_.file(ScoreFileName));
+        if (!file.isEmpty())
+            home_.write(ScoreFileName, file);
+        orvantor::loadScores();
+        QVERIFY(allRows(Globals::scoreFile, Lozenge).isEmpty());
+        QCOMPARE(totalRecordedText(recordCount(Globals::scoreFile, Lozenge)),
+                 QStringLiteral("Total recorded scores: 0"));
+    }
+
+    void challengeFilterFollowsTheQuizMenu()
+    {
+        QCOMPARE(challengeFilterItems(), (QStringList{"All", "Scribe", "Blacksmith", "Apprentice",
+                                                      "Apothecary", "Journeyman", "Orvantor"}));
+        QList<int> numbers;
+        for (int row = 0; row <= 7; ++row)
+            numbers << challengeForFilterRow(row);
+        QCOMPARE(numbers, (QList<int>{0, 1, 7, 2, 6, 5, 3, 0}));
+    }
+
+    void filters_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("challengeRow");
+        QTest::addColumn<QList<qsizetype>>("lines");
+        QTest::addColumn<QString>("count");
+        QTest::newRow("any case") << "red" << 0 << QList<qsizetype>{1, 2, 5}
+                                  << "Total scores for red / All: 3";
+        QTest::newRow("upper case") << "RED" << 0 << QList<qsizetype>{1, 2, 5}
+                                    << "Total scores for RED / All: 3";
+        QTest::newRow("no name, Blacksmith") << "" << 2 << QList<qsizetype>{2, 10}
+                                             << "Total scores for  / Blacksmith: 2";
+        QTest::newRow("no name, Orvantor") << "" << 6 << QList<qsizetype>{3}
+                                           << "Total scores for  / Orvantor: 1";
+        QTest::newRow("both") << "red" << 1 << QList<qsizetype>{1} << "Total scores for red / Scribe: 1";
+        QTest::newRow("letters beyond ASCII") << "ZO\u00CB" << 0 << QList<qsizetype>{3}
+                                              << "Total scores for ZO\u00CB / All: 1";
+        // Looked for as the file holds the name.
+        QTest::newRow("stored with a ?") << "\u0141uk" << 0 << QList<qsizetype>{10}
+                                         << "Total scores for \u0141uk / All: 1";
+        QTest::newRow("a tab typed") << "Te\tam" << 0 << QList<qsizetype>{1, 5}
+                                     << "Total scores for Te\tam / All: 2";
+        // The line without an index and a record after the empty line.
+        QTest::newRow("after damaged lines") << "a" << 0 << QList<qsizetype>{1, 5, 6, 9, 10}
+                                             << "Total scores for a / All: 5";
+        QTest::newRow("no such name") << "nobody" << 0 << QList<qsizetype>{}
+                                      << "Total scores for nobody / All: 0";
+        QTest::newRow("no such challenge left") << "Cy" << 1 << QList<qsizetype>{}
+                                                << "Total scores for Cy / Scribe: 0";
+    }
+    void filters()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, challengeRow);
+        QFETCH(QList<qsizetype>, lines);
+        QFETCH(QString, count);
+        const QList<ScoreRow> rows =
+            filteredRows(Globals::scoreFile, Lozenge, ScoreFilter(typed, challengeRow));
+        QCOMPARE(linesOf(rows), lines);
+        QCOMPARE(filteredCountText(typed, challengeFilterItems().at(challengeRow), rows.size()), count);
+    }
+
+    void sorting_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<QStringList>("ascending");
+        QTest::newRow("Index") << int(IndexColumn)
+                               << QStringList{"000000", "000001", "000002", "000012", "000012",
+                                              "000014", "000099", "000100", "1234567"};
+        QTest::newRow("%") << int(PercentColumn)
+                           << QStringList{"", "", "50%", "67%", "70%", "80%", "90%", "100%", "100%"};
+        QTest::newRow("Time") << int(TimeColumn)
+                              << QStringList{"0 sec", "30 sec", "45 sec", "45 sec", "45.5 sec",
+                                             "50 sec", "60 sec", "99 sec", "120 sec"};
+        QTest::newRow("Score, as text") << int(ScoreColumn)
+                                        << QStringList{"0/0", "10/10", "15/15", "2/3", "5/10",
+                                                       "7/10", "8/10", "9/10", "x/y"};
+        QTest::newRow("Name, as text") << int(NameColumn)
+                                       << QStringList{"?ukasz", "Ann", "Bob", "Cy", "Dan", "Redwood",
+                                                      "TEAM RED", "Team Red", "Zo\u00EB"};
+    }
+    void sorting()
+    {
+        QFETCH(int, column);
+        QFETCH(QStringList, ascending);
+        QList<ScoreRow> rows = allRows(Globals::scoreFile, Lozenge);
+        std::stable_sort(rows.begin(), rows.end(), [column](const ScoreRow &a, const ScoreRow &b) {
+            return cellLess(column, a.cells[column], b.cells[column]);
+        });
+        QStringList sorted;
+        for (const ScoreRow &row : rows)
+            sorted << row.cells[column];
+        QCOMPARE(sorted, ascending);
+
+        // A strict order: no cell comes before itself or before an equal
+        // one, and of two different values one comes first.
+        for (const ScoreRow &a : rows) {
+            for (const ScoreRow &b : rows) {
+                const bool ab = cellLess(column, a.cells[column], b.cells[column]);
+                const bool ba = cellLess(column, b.cells[column], a.cells[column]);
+                QVERIFY(!(ab && ba));
+                if (a.cells[column] == b.cells[column])
+                    QVERIFY(!ab && !ba);
+            }
+        }
+    }
+
+    void numericCellsReadTheirLeadingNumber_data()
+    {
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<double>("value");
+        QTest::newRow("index") << "000012" << 12.0;
+        QTest::newRow("percent") << "70%" << 70.0;
+        QTest::newRow("time") << "45.5 sec" << 45.5;
+        QTest::newRow("empty") << "" << 0.0;
+        QTest::newRow("no number") << "sec" << 0.0;
+    }
+    void numericCellsReadTheirLeadingNumber()
+    {
+        QFETCH(QString, cell);
+        QFETCH(double, value);
+        QCOMPARE(sortValue(cell), value);
+    }
+
+    void columns()
+    {
+        QCOMPARE(headings(), (QStringList{"Index", "Name", "Challenge", "Date", "Score", "%", "Time"}));
+        QList<bool> centred, numeric;
+        for (int c = 0; c < ColumnCount; ++c) {
+            centred << isCentred(c);
+            numeric << sortsByNumber(c);
+        }
+        QCOMPARE(centred, (QList<bool>{true, false, true, true, true, true, false}));
+        QCOMPARE(numeric, (QList<bool>{true, false, false, false, false, true, true}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestScoreListing)
+#include "tst_scorelisting.moc"
