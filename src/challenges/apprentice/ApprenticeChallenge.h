@@ -26,12 +26,16 @@ public:
     static QString formulaHeader(); // "What is the formula of the following compound?"
     // The design text of the question field, replaced by the first question.
     static QString designText() { return QStringLiteral("name or symbol"); }
-    // Shown when the tables cannot serve a quiz.
+    // Shown when the tables cannot serve a quiz (a table filled to its last
+    // row, or nothing to draw).
     static QString arrayErrorMessage();
 
     int challengeNumber() const override { return 2; }
     void prepareQuiz() override;
     void askQuestion() override;
+    // The "Array error" message when the tables gave no question: the quiz
+    // then holds until Stop Quiz Now or a close ends it.
+    QString questionFailure() const override;
     // The entry shows typed digits as subscript digits; the judging reads
     // them as plain digits.
     QString answerFromEntry(const QString &entryText) const override;
