@@ -2,7 +2,6 @@
 
 #include "challenges/apprentice/ApprenticeRules.h"
 #include "challenges/apprentice/CompoundDraw.h"
-#include "ui/formula/FormulaLayout.h"
 #include "quiz/QuizChallenge.h"
 
 #include <QString>
@@ -53,14 +52,12 @@ public:
     QString questionHeader() const { return questionHeader_; }
     // The name in the question field (formula questions); empty otherwise.
     QString questionText() const { return questionText_; }
-    // The formula (plain digits) drawn on the question canvas in
-    // questionInk (name questions); empty when the canvas stays blank.
+    // The formula (plain digits) drawn in black on the question canvas
+    // (name questions); empty when the canvas stays blank.
     QString questionFormula() const { return questionFormula_; }
-    // The formula drawn on the explanation canvas in explanationInk while a
-    // lost formula question shows its answer; empty otherwise.
+    // The formula drawn in red on the explanation canvas while a lost
+    // formula question shows its answer; empty otherwise.
     QString explanationFormula() const { return explanationFormula_; }
-    static constexpr formula::Ink questionInk = formula::Ink::Black;
-    static constexpr formula::Ink explanationInk = formula::Ink::Red;
 
     // The rows of the two word lists, sorted; filled when the quiz starts.
     const QStringList &partListA() const { return words_.partListA; }
