@@ -19,11 +19,23 @@ PasswordPrompt::Checker &checkerSlot()
     return checker;
 }
 
-// One check at a time in the whole program: each takes 64 MiB.
-QMutex &checkSerial()
+// The checks' thread: one check at a time in the whole program (each takes
+// 64 MiB), on a thread that ends when it has nothing left to check, so that
+// what the hashing libraries keep per thread goes with it.
+class CheckThread : public QThreadPool
 {
-    static QMutex mutex;
-    return mutex;
+public:
+    CheckThread()
+    {
+        setMaxThreadCount(1);
+        setExpiryTimeout(0);
+    }
+};
+
+QThreadPool &checkThread()
+{
+    static CheckThread pool;
+    return pool;
 }
 
 } // namespace
@@ -120,12 +132,8 @@ void PasswordPrompt::start()
     const QString typed = current_;
     const QString stored = Globals::prefPrefPass;
     Checker checker = checkerSlot() ? checkerSlot() : Checker(&lock::check);
-    QThreadPool::globalInstance()->start([channel = channel_, checker, stored, typed] {
-        lock::CheckResult result;
-        {
-            QMutexLocker serial(&checkSerial());
-            result = checker(stored, typed);
-        }
+    checkThread().start([channel = channel_, checker, stored, typed] {
+        const lock::CheckResult result = checker(stored, typed);
         QMutexLocker locker(&channel->mutex);
         if (PasswordPrompt *owner = channel->owner) {
             QMetaObject::invokeMethod(
