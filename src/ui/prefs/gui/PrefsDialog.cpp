@@ -424,6 +424,10 @@ bool PrefsDialog::handleKey(QKeyEvent *event)
 
 bool PrefsDialog::eventFilter(QObject *watched, QEvent *event)
 {
+    // A pop-up menu's open list is a window of its own: its keys (Return
+    // picks an item, Escape closes the list) are its own, not the window's.
+    if (auto *widget = qobject_cast<QWidget *>(watched); !widget || widget->window() != this)
+        return QMainWindow::eventFilter(watched, event);
     if (event->type() == QEvent::ShortcutOverride) {
         // Claimed before a text field or a menu shortcut can take it.
         auto *key = static_cast<QKeyEvent *>(event);

@@ -325,6 +325,37 @@ private slots:
         QCOMPARE(PrefsTestData::fileValue(QStringLiteral("c2Number")), QStringLiteral("33"));
     }
 
+    // An open pop-up menu keeps Return and Escape for itself: Return picks
+    // the highlighted item, Escape closes the menu; the window neither saves
+    // nor cancels.
+    void openPopUpMenuKeepsReturnAndEscape_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("index");
+        QTest::newRow("Return picks the item") << int(Qt::Key_Return) << 1;
+        QTest::newRow("Escape closes the menu") << int(Qt::Key_Escape) << 0;
+    }
+    void openPopUpMenuKeepsReturnAndEscape()
+    {
+        QFETCH(int, key);
+        QFETCH(int, index);
+        const QByteArray before = fileBytes();
+        PrefsDialog *window = open();
+        QVERIFY(window);
+        auto *menu = onItsTab<QComboBox>(window, Control::c1FormatPopup);
+        menu->showPopup();
+        QAbstractItemView *items = menu->view();
+        QTRY_VERIFY(items->isVisible());
+        QTest::keyClick(items, Qt::Key_Down);
+        QTest::keyClick(items, Qt::Key(key));
+        QTRY_VERIFY(!items->isVisible());
+        QCOMPARE(openWindow(), window);
+        QCOMPARE(menu->currentIndex(), index);
+        QCOMPARE(window->form().selectedIndex(Control::c1FormatPopup), index);
+        QCOMPARE(Globals::c1format, 0);
+        QCOMPARE(fileBytes(), before);
+    }
+
     void ctrlDigitsPickTheTabs()
     {
         PrefsDialog *window = open();
