@@ -76,14 +76,9 @@ GeneralDialog::GeneralDialog(QWidget *parent) : QDialog(parent)
 
 void GeneralDialog::showIcon()
 {
-    const QPixmap *icon = Pictures::OrvantorPicIcon();
-    const QPixmap *mask = Pictures::OrvantorPicMask();
-    if (!icon || !mask)
-        return;
-    const QSize size(IconSize, IconSize);
-    const QPixmap scaledIcon = icon->scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    const QPixmap scaledMask = mask->scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    canvas1_->setBackdrop(Pictures::masked(&scaledIcon, &scaledMask));
+    const QPixmap icon = Pictures::maskedProgramIcon(QSize(IconSize, IconSize));
+    if (!icon.isNull())
+        canvas1_->setBackdrop(icon);
 }
 
 void GeneralDialog::keyPressEvent(QKeyEvent *event)

@@ -1,5 +1,6 @@
 #include "../PrefsTestData.h"
 #include "GuiTestSupport.h"
+#include "NextModal.h"
 #include "TestSupport.h"
 #include "app/Lock.h"
 #include "app/Preferences.h"
@@ -7,8 +8,11 @@
 #include "app/shell/gui/Application.h"
 #include "data/Globals.h"
 #include "ui/prefs/PreferenceControls.h"
+#include "ui/prefs/gui/AccessDialog.h"
 #include "ui/prefs/gui/IonListBox.h"
+#include "ui/prefs/gui/LockDialog.h"
 #include "ui/prefs/gui/PrefsDialog.h"
+#include "ui/scores/gui/GeneralDialog.h"
 #include "ui/start/gui/StartWindow.h"
 #include "ui/widgets/gui/SelectEditField.h"
 
@@ -159,9 +163,9 @@ private slots:
         QCOMPARE(openWindow(), window);
     }
 
-    // The password prompt comes with the lock; until then a locked program
-    // opens no preferences.
-    void lockedProgramOpensNoWindowYet()
+    // With a lock set, Preferences asks for the password and opens no
+    // preferences window by itself.
+    void lockedProgramAsksForThePassword()
     {
         Globals::prefPrefPass = ArgonRecord;
         Globals::whichAccessDialog = 1;
@@ -170,6 +174,12 @@ private slots:
         QVERIFY(!openWindow());
         // What the prompt is to open once the password is right.
         QCOMPARE(Globals::whichAccessDialog, 0);
+        QPointer<AccessDialog> prompt = accessDialog();
+        QVERIFY(prompt->isVisible());
+        QCOMPARE(prompt->windowTitle(), QStringLiteral("Access Preferences"));
+        prompt->PushButton1()->click();
+        QTRY_VERIFY(!prompt);
+        QVERIFY(!openWindow());
     }
 
     // Every control stands where the table puts it, with its text.
@@ -380,6 +390,11 @@ private slots:
         QCOMPARE(window->UnlockButton()->isEnabled(), locked);
         QSignalSpy lockPressed(window->LockButton(), &QPushButton::clicked);
         QSignalSpy unlockPressed(window->UnlockButton(), &QPushButton::clicked);
+        // The button's dialog comes up; it is cancelled.
+        if (locked)
+            onNextModal<GeneralDialog>([](GeneralDialog *d) { d->PushButton2()->click(); });
+        else
+            onNextModal<LockDialog>([](LockDialog *d) { d->PushButton1()->click(); });
         auto *field = onItsTab<QLineEdit>(window, Control::c1numberField);
         QTest::keyClick(field, Qt::Key_U, Qt::ControlModifier);
         QTest::keyClick(field, Qt::Key_L, Qt::ControlModifier);
