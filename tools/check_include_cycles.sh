@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Lists the includes between source folders and fails when they go round in
 # a circle. A folder is the directory that holds a file (src/quiz and
-# src/quiz/gui are two folders); an include names a file by its path below
-# src/ or beside the including file.
+# src/quiz/gui are two folders). An include "..." names a file by its path
+# below src/ or beside the including file, an include <...> by its path
+# below src/; "." and ".." in a path are resolved, so "../Foo.h" names a
+# file of the parent folder.
 #
 #   tools/check_include_cycles.sh          checks, prints the circles found
 #   tools/check_include_cycles.sh --list   also lists every folder include
@@ -18,22 +20,40 @@ root=src
 edges=$(mktemp)
 trap 'rm -f "$edges"' EXIT
 
+# The path with its "." and ".." steps resolved ("quiz/gui/../Foo.h" gives
+# "quiz/Foo.h"); a path that leaves src/ starts with "..".
+normalize() {
+    local path=$1 part out=()
+    local IFS=/
+    for part in $path; do
+        case $part in
+        '' | .) ;;
+        ..) if [ ${#out[@]} -gt 0 ] && [ "${out[-1]}" != .. ]; then unset 'out[-1]'; else out+=(..); fi ;;
+        *) out+=("$part") ;;
+        esac
+    done
+    printf '%s\n' "${out[*]}"
+}
+
 # One line per include that crosses folders: "from-folder to-folder file".
 while IFS= read -r -d '' file; do
     rel=${file#"$root"/}
     from=$(dirname "$rel")
-    while IFS= read -r included; do
+    while IFS= read -r include; do
+        included=${include:1}
         if [ -f "$root/$included" ]; then
             target=$included
-        elif [ -f "$(dirname "$file")/$included" ]; then
+        elif [ "${include:0:1}" = '"' ] && [ -f "$(dirname "$file")/$included" ]; then
             target=$from/$included
         else
             continue # a Qt or system header, or a generated file
         fi
+        case /$target/ in */./* | */../*) target=$(normalize "$target") ;; esac
+        case $target in ../*) continue ;; esac # outside src/
         to=$(dirname "$target")
         to=${to#./}
         [ "$to" = "$from" ] || printf '%s %s %s\n' "$from" "$to" "$rel" >>"$edges"
-    done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$file")
+    done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*\([<"]\)\([^">]*\)[">].*/\1\2/p' "$file")
 done < <(find "$root" -type f \( -name '*.h' -o -name '*.cpp' \) -print0 | sort -z)
 
 if [ "$list" -eq 1 ]; then

@@ -66,42 +66,87 @@ bool argon2Cost(const QByteArray &record, qint64 *memoryKiB, qint64 *passes, qin
     return okM && okT && okP;
 }
 
-bool matchesArgon2(const QString &stored, const QString &typed, bool *weaker)
+// A record the program can check: "$argon2id$v=19$...", one lane, a cost
+// no higher than its own. A record that asks for more is damaged: a
+// hand-edited cost must not make one check take seconds or gigabytes.
+bool isUsableArgon2(const QString &stored)
 {
-    if (stored.size() >= int(crypto_pwhash_STRBYTES))
+    if (!stored.startsWith(Argon2Prefix) || stored.size() >= int(crypto_pwhash_STRBYTES))
         return false;
-    const QByteArray record = stored.toLatin1();
     qint64 memoryKiB = 0, passes = 0, lanes = 0;
-    // A record that asks for more than the program's own cost is damaged: a
-    // hand-edited cost must not make one check take seconds or gigabytes.
-    if (!argon2Cost(record, &memoryKiB, &passes, &lanes) || memoryKiB > qint64(HashMemory / 1024)
-        || passes > qint64(HashOps) || lanes != 1)
-        return false;
+    return argon2Cost(stored.toLatin1(), &memoryKiB, &passes, &lanes)
+           && memoryKiB <= qint64(HashMemory / 1024) && passes <= qint64(HashOps) && lanes == 1;
+}
+
+CheckResult checkArgon2(const QString &stored, const QString &typed)
+{
+    const QByteArray record = stored.toLatin1();
     const QByteArray bytes = folded(typed);
     if (!sodiumReady() || crypto_pwhash_str_verify(record.constData(), bytes.constData(), bytes.size()) != 0)
+        return {};
+    CheckResult result{true, QString()};
+    if (crypto_pwhash_str_needs_rehash(record.constData(), HashOps, HashMemory) != 0)
+        result.replacement = argon2Record(typed);
+    return result;
+}
+
+struct Pbkdf2Parts
+{
+    int iterations = 0;
+    QByteArray salt;
+    QByteArray key;
+};
+
+// "$pbkdf2-sha256$<rounds>$<salt>$<key>" as earlier builds wrote it; false
+// for anything else, and for more rounds than they wrote (never run).
+bool readPbkdf2(const QString &stored, Pbkdf2Parts *parts)
+{
+    const QStringList fields = stored.split(QLatin1Char('$'));
+    if (fields.size() != 5 || !fields[0].isEmpty() || fields[1] != QLatin1String("pbkdf2-sha256"))
         return false;
-    *weaker = crypto_pwhash_str_needs_rehash(record.constData(), HashOps, HashMemory) != 0;
+    bool ok = false;
+    parts->iterations = fields[2].toInt(&ok);
+    if (!ok || parts->iterations < 1 || parts->iterations > Pbkdf2Rounds)
+        return false;
+    const auto salt = QByteArray::fromBase64Encoding(fields[3].toLatin1(), Base64Strict);
+    const auto key = QByteArray::fromBase64Encoding(fields[4].toLatin1(), Base64Strict);
+    if (!salt || !key || salt.decoded.isEmpty() || key.decoded.size() != Pbkdf2KeyBytes)
+        return false;
+    parts->salt = salt.decoded;
+    parts->key = key.decoded;
     return true;
 }
 
-bool matchesPbkdf2(const QString &stored, const QString &typed)
+CheckResult checkPbkdf2(const QString &stored, const QString &typed)
 {
-    const QStringList parts = stored.split(QLatin1Char('$'));
-    if (parts.size() != 5 || !parts[0].isEmpty() || parts[1] != QLatin1String("pbkdf2-sha256"))
+    Pbkdf2Parts parts;
+    if (!readPbkdf2(stored, &parts))
+        return {};
+    const QByteArray derived = pbkdf2Sha256(folded(typed), parts.salt, parts.iterations, Pbkdf2KeyBytes);
+    if (derived.size() != Pbkdf2KeyBytes || !sodiumReady()
+        || sodium_memcmp(derived.constData(), parts.key.constData(), Pbkdf2KeyBytes) != 0)
+        return {};
+    return {true, argon2Record(typed)};
+}
+
+// The framed form's code groups all read as hexadecimal numbers, and at
+// least one character lies between the framing texts.
+bool isReadableFramed(const QString &stored)
+{
+    if (!isFramedPassword(stored))
         return false;
-    bool ok = false;
-    const int iterations = parts[2].toInt(&ok);
-    // More rounds than earlier builds wrote: damaged, and never run.
-    if (!ok || iterations < 1 || iterations > Pbkdf2Rounds)
+    const QString digits = orvantor::removeChars(stored);
+    constexpr int leadIn = 6;  // passwordLeadIn without its blanks
+    constexpr int leadOut = 8; // passwordLeadOut without its blanks
+    if (digits.size() <= leadIn + leadOut)
         return false;
-    const auto salt = QByteArray::fromBase64Encoding(parts[3].toLatin1(), Base64Strict);
-    const auto key = QByteArray::fromBase64Encoding(parts[4].toLatin1(), Base64Strict);
-    if (!salt || !key || salt.decoded.isEmpty() || key.decoded.size() != Pbkdf2KeyBytes)
-        return false;
-    const QByteArray derived = pbkdf2Sha256(folded(typed), salt.decoded, iterations, Pbkdf2KeyBytes);
-    return derived.size() == Pbkdf2KeyBytes
-           && sodiumReady()
-           && sodium_memcmp(derived.constData(), key.decoded.constData(), Pbkdf2KeyBytes) == 0;
+    for (qsizetype i = leadIn; i < digits.size() - leadOut; ++i) {
+        const char16_t c = digits.at(i).unicode();
+        const bool hex = (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F') || (c >= u'a' && c <= u'f');
+        if (!hex)
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -122,26 +167,44 @@ bool setPassword(const QString &password)
 
 bool matches(const QString &typed)
 {
-    if (typed.isEmpty() || !isSet())
+    if (!isSet())
         return false;
-    const QString &stored = Globals::prefPrefPass;
-    if (stored.startsWith(Argon2Prefix)) {
-        bool weaker = false;
-        if (!matchesArgon2(stored, typed, &weaker))
-            return false;
-        if (weaker)
-            setPassword(typed);
-        return true;
+    const CheckResult result = check(Globals::prefPrefPass, typed);
+    if (!result.replacement.isEmpty())
+        Globals::prefPrefPass = result.replacement;
+    return result.matched;
+}
+
+CheckResult check(const QString &stored, const QString &typed)
+{
+    if (typed.isEmpty())
+        return {};
+    switch (storedForm(stored)) {
+    case StoredForm::Argon2id:
+        return checkArgon2(stored, typed);
+    case StoredForm::Pbkdf2:
+        return checkPbkdf2(stored, typed);
+    case StoredForm::Framed:
+        return {typed.compare(readFramedPassword(stored), Qt::CaseInsensitive) == 0, QString()};
+    case StoredForm::NoLock:
+    case StoredForm::Damaged:
+        break;
     }
-    if (stored.startsWith(Pbkdf2Prefix)) {
-        if (!matchesPbkdf2(stored, typed))
-            return false;
-        setPassword(typed);
-        return true;
-    }
-    if (isFramedPassword(stored))
-        return typed.compare(readFramedPassword(stored), Qt::CaseInsensitive) == 0;
-    return false;
+    return {};
+}
+
+StoredForm storedForm(const QString &stored)
+{
+    if (stored.compare(NoPassword, Qt::CaseInsensitive) == 0)
+        return StoredForm::NoLock;
+    if (isUsableArgon2(stored))
+        return StoredForm::Argon2id;
+    Pbkdf2Parts parts;
+    if (readPbkdf2(stored, &parts))
+        return StoredForm::Pbkdf2;
+    if (isReadableFramed(stored))
+        return StoredForm::Framed;
+    return StoredForm::Damaged;
 }
 
 void remove()
@@ -182,7 +245,7 @@ QString readFramedPassword(const QString &stored)
 
 void upgradeStoredForm()
 {
-    if (isSet() && isFramedPassword(Globals::prefPrefPass))
+    if (storedForm(Globals::prefPrefPass) == StoredForm::Framed)
         setPassword(readFramedPassword(Globals::prefPrefPass));
 }
 

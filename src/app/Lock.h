@@ -28,6 +28,21 @@ bool setPassword(const QString &password);
 // a new one in Globals::prefPrefPass, written at the next save.
 bool matches(const QString &typed);
 
+// What a check of a typed text against a stored value found.
+struct CheckResult
+{
+    bool matched = false;
+    // On a match against a record of an earlier build or of a lower cost:
+    // a new record of the same password at the program's own cost, to take
+    // the old one's place. Empty otherwise.
+    QString replacement;
+};
+
+// matches() without the shared state: checks the typed text against the
+// given stored value and changes nothing. Safe on any thread; one check
+// costs an Argon2id run (about 70 ms).
+CheckResult check(const QString &stored, const QString &typed);
+
 // Removes the lock.
 void remove();
 
@@ -36,6 +51,12 @@ void remove();
 // True when the stored value is a hash record, well formed or not (Argon2id
 // or an earlier build's PBKDF2).
 bool isHashRecord(const QString &stored);
+
+// What a stored value is: no lock, a form a typed password can be checked
+// against, or a value nothing can ever match (empty, damaged, an unknown
+// record, a cost above the program's own).
+enum class StoredForm { NoLock, Argon2id, Pbkdf2, Framed, Damaged };
+StoredForm storedForm(const QString &stored);
 
 // The framing of the earlier, reversible stored form: passwordLeadIn, then
 // each character's code in upper-case hexadecimal (at least two digits) and
@@ -54,7 +75,8 @@ QString readFramedPassword(const QString &stored);
 
 // Replaces a framed form in Globals::prefPrefPass by a hash record of the
 // password it reads back as (when the hash can be computed); leaves the
-// sentinel, hash records and damaged values as they are.
+// sentinel, hash records and damaged values (a framed form with a group
+// that is no hexadecimal number among them) as they are.
 void upgradeStoredForm();
 
 // Earlier builds' records: "$pbkdf2-sha256$<rounds>$<salt>$<key>", salt and

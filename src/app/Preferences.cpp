@@ -230,10 +230,12 @@ void keepPreferencesInRange()
         c6EasyEq = true;
 }
 
-void savePreferences()
+bool savePreferences()
 {
-    if (!writePreferences())
-        Messages::show(saveFailureMessage());
+    if (writePreferences())
+        return true;
+    Messages::show(saveFailureMessage());
+    return false;
 }
 
 void loadPreferences()

@@ -22,8 +22,8 @@ void setDefaultPreferences();
 void loadPreferences();
 
 // Writes every preference to the file (replacing it whole). Shows the
-// failure's message and keeps the old file when it cannot.
-void savePreferences();
+// failure's message and keeps the old file when it cannot; false then.
+bool savePreferences();
 
 // "1" and "0" as stored booleans.
 bool oneZero(const QString &value);

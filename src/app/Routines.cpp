@@ -30,7 +30,7 @@ const QStringList &sorryTexts()
 
 int roundedPick(int range)
 {
-    // Round half away from zero, as the original rounding does; a fraction
+    // Round half away from zero (0.5 goes up to 1); a fraction
     // below 1 keeps the result within 0..range.
     return int(std::lround(Globals::random().number() * double(range)));
 }

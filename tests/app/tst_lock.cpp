@@ -299,6 +299,53 @@ private slots:
         QVERIFY(!home.read(PreferencesFileName).contains("NEYgNTIgNTYg"));
     }
 
+    void storedFormOfEachValue_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<int>("form");
+        using lock::StoredForm;
+        QTest::newRow("sentinel") << lock::NoPassword << int(StoredForm::NoLock);
+        QTest::newRow("sentinel, other case") << QStringLiteral("!!!!UNSETguard") << int(StoredForm::NoLock);
+        QTest::newRow("Argon2id") << argon2Record(QStringLiteral("x"), 2, 64u << 20) << int(StoredForm::Argon2id);
+        QTest::newRow("Argon2id, lower cost")
+            << argon2Record(QStringLiteral("x"), 1, crypto_pwhash_MEMLIMIT_MIN) << int(StoredForm::Argon2id);
+        QTest::newRow("Argon2id, higher cost") << argon2Record(QStringLiteral("x"), 3, 64u << 20)
+                                               << int(StoredForm::Damaged);
+        QTest::newRow("PBKDF2") << pbkdf2Record(QStringLiteral("x"), 2, QByteArray("12345678"))
+                                << int(StoredForm::Pbkdf2);
+        QTest::newRow("framed") << framed(QStringLiteral("x")) << int(StoredForm::Framed);
+        QTest::newRow("framed, lower-case digits")
+            << lock::passwordLeadIn + QStringLiteral("6a ") + lock::passwordLeadOut << int(StoredForm::Framed);
+        QTest::newRow("framed, not hexadecimal")
+            << lock::passwordLeadIn + QStringLiteral("6Z ") + lock::passwordLeadOut << int(StoredForm::Damaged);
+        QTest::newRow("framing alone") << lock::passwordLeadIn + lock::passwordLeadOut << int(StoredForm::Damaged);
+        QTest::newRow("empty") << QString() << int(StoredForm::Damaged);
+        QTest::newRow("unknown") << QStringLiteral("$2b$10$abcdefghijklmnopqrstuv") << int(StoredForm::Damaged);
+    }
+    void storedFormOfEachValue()
+    {
+        QFETCH(QString, stored);
+        QFETCH(int, form);
+        QCOMPARE(int(lock::storedForm(stored)), form);
+    }
+
+    // The check the prompt runs off the event loop's thread reads and
+    // writes no shared state: a replacement record comes back instead.
+    void checkLeavesTheSharedStateAlone()
+    {
+        GlobalsGuard guard;
+        const QString earlier = pbkdf2Record(QStringLiteral("Gold"), 3, QByteArray("saltsalt"));
+        Globals::prefPrefPass = QStringLiteral("something else");
+        const lock::CheckResult result = lock::check(earlier, QStringLiteral("gOLD"));
+        QVERIFY(result.matched);
+        QVERIFY(result.replacement.startsWith(Interactive));
+        QCOMPARE(Globals::prefPrefPass, QStringLiteral("something else"));
+        QVERIFY(lock::check(result.replacement, QStringLiteral("GOLD")).matched);
+        QVERIFY(lock::check(result.replacement, QStringLiteral("GOLD")).replacement.isEmpty());
+        QVERIFY(!lock::check(result.replacement, QStringLiteral("GOL")).matched);
+        QVERIFY(!lock::check(lock::NoPassword, QStringLiteral("!!!!unsetGuard")).matched);
+    }
+
     void upgradeLeavesSentinelAndHashes()
     {
         GlobalsGuard guard;

@@ -111,7 +111,7 @@ private slots:
         QCOMPARE(Globals::scoreFile[4], QStringLiteral("\u00E9") + Lozenge + QStringLiteral("garbled"));
     }
 
-    // The record of the Part's example: Ann, Scribe, 8 of 10, 95 seconds,
+    // A record as a quiz writes it: Ann, Scribe, 8 of 10, 95 seconds,
     // after record 57.
     void recordBytes()
     {

@@ -265,6 +265,12 @@ BankShape shippedShape(const QString &name)
             {1, QStringLiteral("According to molecular orbital theory, which of these species has a bond order of 2.5?")},
             {2, QStringLiteral("O2+ (dioxygenyl)")},
             {4, QStringLiteral("O2- (superoxide)")},
+        }, {
+            // Five of the six ions show, so the explanation names only the
+            // right one, which always shows.
+            {1, QStringLiteral("All of these ions have 18 electrons.  Which one has the smallest radius?")},
+            {2, QStringLiteral("Sc3+")},
+            {9, QStringLiteral("These ions all have the argon arrangement of 18 electrons.  The more protons a nucleus has, the tighter it holds them, so Sc3+, with 21 protons, is the smallest, and the fewer protons an ion has, the larger it is.")},
         }};
     }
     return shape;

@@ -146,4 +146,17 @@ QPixmap masked(const QPixmap *picture, const QPixmap *mask)
     return QPixmap::fromImage(result);
 }
 
+QPixmap maskedProgramIcon(QSize size)
+{
+    const QPixmap *icon = OrvantorPicIcon();
+    const QPixmap *mask = OrvantorPicMask();
+    if (!icon || !mask)
+        return QPixmap();
+    if (size.isEmpty())
+        return masked(icon, mask);
+    const QPixmap scaledIcon = icon->scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QPixmap scaledMask = mask->scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return masked(&scaledIcon, &scaledMask);
+}
+
 } // namespace Pictures

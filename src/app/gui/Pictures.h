@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 
 class QPixmap;
@@ -67,5 +68,11 @@ void setFolder(const QString &path);
 // greys in between; mask pixels outside the mask's size are transparent. An
 // own alpha channel of the picture is kept. Null when the picture is null.
 QPixmap masked(const QPixmap *picture, const QPixmap *mask);
+
+// The program icon (OrvantorPicIcon) with the transparency of its mask
+// (OrvantorPicMask), both scaled to the size (the icon's own size when the
+// size is empty): what the about box, the confirmation dialog, the Lock
+// dialog and the password prompt show. Null when either cannot be loaded.
+QPixmap maskedProgramIcon(QSize size = QSize());
 
 } // namespace Pictures

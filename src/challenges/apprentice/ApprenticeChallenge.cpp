@@ -32,10 +32,11 @@ void ApprenticeChallenge::prepareQuiz()
     settings_ = apprentice::Settings::fromGlobals();
     words_ = apprentice::buildWordLists(settings_);
     draw_.start(settings_, words_.counts);
-    // A table filled to its last row may have lost rows of its data; tables
-    // that leave nothing to draw leave every question empty.
-    if (words_.tableWithoutEnd || !draw_.canDraw())
-        Messages::show(arrayErrorMessage());
+}
+
+QString ApprenticeChallenge::questionFailure() const
+{
+    return form_ == Form::None ? arrayErrorMessage() : QString();
 }
 
 void ApprenticeChallenge::askQuestion()
@@ -45,7 +46,11 @@ void ApprenticeChallenge::askQuestion()
     chosenA_ = -1;
     chosenB_ = -1;
 
-    const std::optional<Compound> drawn = draw_.draw();
+    // A table filled to its last row may have lost rows of its data, and
+    // tables that leave nothing to draw have no question to give: either
+    // way the quiz holds with the message.
+    const std::optional<Compound> drawn =
+        words_.tableWithoutEnd ? std::nullopt : draw_.draw();
     if (!drawn) {
         compound_ = Compound();
         form_ = Form::None;

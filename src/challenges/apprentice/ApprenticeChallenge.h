@@ -2,7 +2,6 @@
 
 #include "challenges/apprentice/ApprenticeRules.h"
 #include "challenges/apprentice/CompoundDraw.h"
-#include "ui/formula/FormulaLayout.h"
 #include "quiz/QuizChallenge.h"
 
 #include <QString>
@@ -26,12 +25,16 @@ public:
     static QString formulaHeader(); // "What is the formula of the following compound?"
     // The design text of the question field, replaced by the first question.
     static QString designText() { return QStringLiteral("name or symbol"); }
-    // Shown when the tables cannot serve a quiz.
+    // Shown when the tables cannot serve a quiz (a table filled to its last
+    // row, or nothing to draw).
     static QString arrayErrorMessage();
 
     int challengeNumber() const override { return 2; }
     void prepareQuiz() override;
     void askQuestion() override;
+    // The "Array error" message when the tables gave no question: the quiz
+    // then holds until Stop Quiz Now or a close ends it.
+    QString questionFailure() const override;
     // The entry shows typed digits as subscript digits; the judging reads
     // them as plain digits.
     QString answerFromEntry(const QString &entryText) const override;
@@ -49,14 +52,12 @@ public:
     QString questionHeader() const { return questionHeader_; }
     // The name in the question field (formula questions); empty otherwise.
     QString questionText() const { return questionText_; }
-    // The formula (plain digits) drawn on the question canvas in
-    // questionInk (name questions); empty when the canvas stays blank.
+    // The formula (plain digits) drawn in black on the question canvas
+    // (name questions); empty when the canvas stays blank.
     QString questionFormula() const { return questionFormula_; }
-    // The formula drawn on the explanation canvas in explanationInk while a
-    // lost formula question shows its answer; empty otherwise.
+    // The formula drawn in red on the explanation canvas while a lost
+    // formula question shows its answer; empty otherwise.
     QString explanationFormula() const { return explanationFormula_; }
-    static constexpr formula::Ink questionInk = formula::Ink::Black;
-    static constexpr formula::Ink explanationInk = formula::Ink::Red;
 
     // The rows of the two word lists, sorted; filled when the quiz starts.
     const QStringList &partListA() const { return words_.partListA; }

@@ -679,8 +679,11 @@ private slots:
             e.initializeQuiz();
             QCOMPARE(c.drawnEquation()->level, Level::Easy);
             setLevels(false, true, true);
+            Globals::c6number = 25;
             typeRightAnswer(c);
             e.check();
+            QCOMPARE(e.remainingQuestions(), 9);
+            QCOMPARE(e.scoreReadoutText(), QStringLiteral("Current score: 1/10"));
             QCOMPARE(c.drawnEquation()->level, Level::Easy);
             QCOMPARE(c.drawnEquation()->index, 1);
             QCOMPARE(c.difficultyText(), QStringLiteral("Easy Equation"));

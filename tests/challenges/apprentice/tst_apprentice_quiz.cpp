@@ -250,6 +250,7 @@ private slots:
         Globals::c2Acids = true;
         Globals::c2AnyCovalent = true;
         Globals::c2AcidNames = 1;
+        Globals::c2number = 40;
         Globals::eAcids.clear();
         Globals::eAnyCovalent.clear();
 
@@ -259,6 +260,8 @@ private slots:
         engine.setEntryText(QStringLiteral("iron(III) chloride"));
         engine.check();
         QCOMPARE(engine.remainingQuestions(), 14);
+        QCOMPARE(engine.scoreReadoutText(), QStringLiteral("Current score: 0/15"));
+        QCOMPARE(engine.numberOfQuestions(), 15);
 
         // The acid draw gives an ionic compound, asked by name with the lists.
         QCOMPARE(challenge.kind(), Kind::Ionic);
@@ -285,22 +288,21 @@ private slots:
         QCOMPARE(next.partListA().size(), 33 + 18);
     }
 
-    // Tables that cannot serve a quiz: the message, and a quiz that still
-    // runs without judging anything right.
+    // Tables that cannot serve a quiz: no question is set up, the quiz holds
+    // with the message (shown by the window once it is up, not from inside
+    // the quiz's start) and only Stop Quiz Now ends it.
     void arrayError_data()
     {
         QTest::addColumn<QString>("tables");
-        QTest::addColumn<bool>("message");
-        QTest::addColumn<bool>("questions");
-        QTest::newRow("built-in tables") << "" << false << true;
-        QTest::newRow("positive ions fill their table") << "full" << true << true;
-        QTest::newRow("no negative ions") << "empty" << true << false;
+        QTest::addColumn<bool>("failure");
+        QTest::newRow("built-in tables") << "" << false;
+        QTest::newRow("positive ions fill their table") << "full" << true;
+        QTest::newRow("no negative ions") << "empty" << true;
     }
     void arrayError()
     {
         QFETCH(QString, tables);
-        QFETCH(bool, message);
-        QFETCH(bool, questions);
+        QFETCH(bool, failure);
         Setup setup;
         TestSupport::MessageRecorder messages;
         if (tables == QLatin1String("full")) {
@@ -315,29 +317,47 @@ private slots:
         Globals::globalRandom = std::make_unique<SystemRandom>(5u);
         ApprenticeChallenge challenge;
         QuizEngine engine(challenge);
+        QSignalSpy failures(&engine, &QuizEngine::questionFailed);
+        QSignalSpy results(&engine, &QuizEngine::resultsRequested);
         engine.initializeQuiz();
 
-        QCOMPARE(messages.texts.size(), message ? 1 : 0);
-        if (message) {
-            QCOMPARE(messages.texts.first(), ApprenticeChallenge::arrayErrorMessage());
-            QVERIFY(messages.texts.first().startsWith(
-                QStringLiteral("Array error.  This shouldn't happen.  Please report this to ")));
-            QVERIFY(messages.texts.first().endsWith(QStringLiteral("support@vantorel.example")));
-        }
-        QCOMPARE(challenge.form() != ApprenticeChallenge::Form::None, questions);
-        QCOMPARE(engine.phase(), Phase::Asking);
-        if (questions)
+        QVERIFY(messages.texts.isEmpty());
+        if (!failure) {
+            QCOMPARE(engine.phase(), Phase::Asking);
+            QCOMPARE(failures.count(), 0);
+            QVERIFY(challenge.form() != ApprenticeChallenge::Form::None);
+            QVERIFY(challenge.questionFailure().isEmpty());
             return;
+        }
+        QCOMPARE(failures.count(), 1);
+        const QString message = failures.first().first().toString();
+        QCOMPARE(message, ApprenticeChallenge::arrayErrorMessage());
+        QCOMPARE(message, QStringLiteral("Array error.  This shouldn't happen.  Please report "
+                                         "this to support@vantorel.example"));
+        QCOMPARE(challenge.questionFailure(), message);
+        QCOMPARE(engine.phase(), Phase::Stalled);
+        QCOMPARE(challenge.form(), ApprenticeChallenge::Form::None);
         QVERIFY(challenge.questionHeader().isEmpty());
         QVERIFY(challenge.questionText().isEmpty());
+        QVERIFY(challenge.questionFormula().isEmpty());
         QVERIFY(!challenge.areWordListsVisible());
-        for (const QString &answer : {QString(), QStringLiteral(" "), QStringLiteral("()")})
-            QVERIFY(!challenge.isAnswerRight(answer));
-        loseQuestion(engine);
-        QCOMPARE(engine.explanationText(), Lead);
-        QCOMPARE(challenge.explanationFormula(), QString());
+        QVERIFY(!challenge.areWordListsEnabled());
+        QVERIFY(!engine.isAnswerButtonVisible());
+        QVERIFY(!engine.isQuestionTimerRunning());
+
+        // Nothing judges, times out or moves on; Stop Quiz Now ends it.
+        for (int i = 0; i < 100; ++i)
+            engine.questionTick();
+        engine.setEntryText(QStringLiteral("wrong"));
         engine.pressAnswerButton();
-        QCOMPARE(engine.phase(), Phase::Asking);
+        engine.check();
+        QCOMPARE(engine.phase(), Phase::Stalled);
+        QCOMPARE(engine.incorrectGuesses(), 0);
+        QCOMPARE(results.count(), 0);
+        QVERIFY(engine.stopQuizNow());
+        QCOMPARE(results.count(), 1);
+        QCOMPARE(results.first().first().value<quiz::QuizOutcome>().score, 0);
+        QCOMPARE(failures.count(), 1);
     }
 };
 

@@ -521,6 +521,7 @@ private slots:
         Globals::c5includeElements = 15;
         Globals::c5smallTable = false;
         Globals::totalJourneyIons = 0;
+        Globals::c5number = 5;
         engine.setEntryText(QStringLiteral("B"));
         engine.check();
         QCOMPARE(challenge.kind(), QuestionKind::ConfigurationToElement);
@@ -528,6 +529,8 @@ private slots:
         QVERIFY(challenge.isSmallTableShown());
         QVERIFY(challenge.markedCell());
         QCOMPARE(drawsTaken(), 2);
+        QCOMPARE(engine.scoreReadoutText(), QStringLiteral("Current score: 1/10"));
+        QCOMPARE(engine.numberOfQuestions(), 10);
 
         // The next quiz takes the saved values.
         Globals::totalJourneyIons = BuiltInIons;

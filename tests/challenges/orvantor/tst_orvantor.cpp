@@ -485,10 +485,13 @@ private slots:
         first.start();
         QVERIFY(first.challenge.levelsInPlay().isOn(Level::Easy));
         setLevels(false, false, true);
+        Globals::c3number = 20;
         first.chooseRight();
         QCOMPARE(first.challenge.level(), Level::Easy);
         QCOMPARE(first.challenge.correctAnswer(), QStringLiteral("R4"));
         QVERIFY(!first.challenge.levelsInPlay().isOn(Level::Wizard));
+        QCOMPARE(first.engine.scoreReadoutText(), QStringLiteral("Current score: 1/3"));
+        QCOMPARE(first.engine.numberOfQuestions(), 3);
 
         script(questionDraws(Level::Wizard, 2, 6));
         Quiz second;

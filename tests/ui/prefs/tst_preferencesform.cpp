@@ -630,6 +630,10 @@ private slots:
         Form f;
         // What the acid pop-up shows is left as it is, not put back.
         f.form.setSelectedIndex(Control::acidTypePop, 1);
+        // The Blacksmith's format and old-names box go back to what is
+        // stored, whatever they show now.
+        f.form.setSelectedIndex(Control::c7FormatMenu, 1);
+        f.form.setChecked(Control::c7OldNamesCheckbox, true);
         f.form.press(Control::PushButton3);
         QCOMPARE(shown(f.form, named(control)), shows);
         // Nothing is stored.

@@ -5,6 +5,7 @@
 #include "app/gui/PeriodicTableLaunch.h"
 #include "app/gui/Windows.h"
 #include "data/Globals.h"
+#include "ui/prefs/gui/AccessDialog.h"
 #include "ui/prefs/gui/PrefsDialog.h"
 #include "ui/reference/AboutTexts.h"
 #include "ui/reference/gui/AboutDialog.h"
@@ -81,11 +82,10 @@ bool Application::EditOrvantorsChallengePreferences_Action()
         Windows::show(prefsDialog());
         return false;
     }
-    // With a lock set the password prompt comes first: it is shown here,
-    // after Globals::whichAccessDialog = 0, and opens prefsDialog() itself
-    // once the right password is typed. Until the prompt exists, a locked
-    // program opens no preferences.
-    Globals::whichAccessDialog = 0;
+    // With a lock set the password prompt comes first; it opens the
+    // preferences window itself once the right password is typed.
+    Globals::whichAccessDialog = prefs::AccessPreferences;
+    showAccessDialog();
     return false;
 }
 
@@ -100,9 +100,9 @@ bool Application::EditOrvantorsChallengeScores_Action()
         Windows::show(open);
         return false;
     }
-    // Otherwise the password prompt opens it once the password is typed:
-    // the prompt is shown here, after Globals::whichAccessDialog = 1.
-    Globals::whichAccessDialog = 1;
+    // Otherwise the password prompt opens it once the password is typed.
+    Globals::whichAccessDialog = prefs::AccessScores;
+    showAccessDialog();
     return false;
 }
 

@@ -3,9 +3,13 @@
 #include "app/Lock.h"
 #include "app/gui/Menu.h"
 #include "app/gui/Windows.h"
+#include "data/Globals.h"
 #include "quiz/ChallengeCatalogue.h"
 #include "ui/prefs/PreferenceMap.h"
 #include "ui/prefs/gui/IonListBox.h"
+#include "ui/prefs/gui/LockDialog.h"
+#include "ui/scores/ConfirmationTexts.h"
+#include "ui/scores/gui/GeneralDialog.h"
 #include "ui/widgets/gui/PictureControls.h"
 #include "ui/widgets/gui/SelectEditField.h"
 #include "ui/widgets/gui/TabKeys.h"
@@ -379,14 +383,20 @@ void PrefsDialog::pressed(Control button)
     }
 }
 
-// The Lock dialog's place: shown modally here; once it has stored a password
-// it calls showLockState().
-void PrefsDialog::LockButton_Action() {}
+// The lock is set, or removed, and saved at once, whatever this window's
+// Save or Cancel does afterwards.
+void PrefsDialog::LockButton_Action()
+{
+    if (showLockDialog(this))
+        showLockState();
+}
 
-// The remove-lock confirmation's place: Globals::whichGeneralDialog = 1 and
-// the confirmation dialog shown modally; it returns whether the lock was
-// removed, and this window then calls showLockState().
-void PrefsDialog::UnlockButton_Action() {}
+void PrefsDialog::UnlockButton_Action()
+{
+    Globals::whichGeneralDialog = scores::RemoveLockMode;
+    if (showGeneralDialog(this))
+        showLockState();
+}
 
 bool PrefsDialog::handleKey(QKeyEvent *event)
 {
@@ -414,6 +424,10 @@ bool PrefsDialog::handleKey(QKeyEvent *event)
 
 bool PrefsDialog::eventFilter(QObject *watched, QEvent *event)
 {
+    // A pop-up menu's open list is a window of its own: its keys (Return
+    // picks an item, Escape closes the list) are its own, not the window's.
+    if (auto *widget = qobject_cast<QWidget *>(watched); !widget || widget->window() != this)
+        return QMainWindow::eventFilter(watched, event);
     if (event->type() == QEvent::ShortcutOverride) {
         // Claimed before a text field or a menu shortcut can take it.
         auto *key = static_cast<QKeyEvent *>(event);

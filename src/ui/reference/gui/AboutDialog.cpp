@@ -96,11 +96,9 @@ int AboutDialog::closeAfterMs()
 
 void AboutDialog::maskAppIcon()
 {
-    const QPixmap *icon = Pictures::OrvantorPicIcon();
-    const QPixmap *mask = Pictures::OrvantorPicMask();
-    if (!icon || !mask)
-        return;
-    programIconPic_->setBackdrop(Pictures::masked(icon, mask));
+    const QPixmap icon = Pictures::maskedProgramIcon();
+    if (!icon.isNull())
+        programIconPic_->setBackdrop(icon);
 }
 
 void AboutDialog::showEvent(QShowEvent *event)

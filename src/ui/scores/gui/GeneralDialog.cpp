@@ -76,14 +76,14 @@ GeneralDialog::GeneralDialog(QWidget *parent) : QDialog(parent)
 
 void GeneralDialog::showIcon()
 {
-    const QPixmap *icon = Pictures::OrvantorPicIcon();
-    const QPixmap *mask = Pictures::OrvantorPicMask();
-    if (!icon || !mask)
+    const QPixmap icon = Pictures::maskedProgramIcon(QSize(IconSize, IconSize));
+    if (icon.isNull()) {
+        // A broken installation. The dialog goes on without its icon and
+        // still says what its confirming button does.
+        Messages::show(QStringLiteral("General Dialog Error.  This should never happen."));
         return;
-    const QSize size(IconSize, IconSize);
-    const QPixmap scaledIcon = icon->scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    const QPixmap scaledMask = mask->scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    canvas1_->setBackdrop(Pictures::masked(&scaledIcon, &scaledMask));
+    }
+    canvas1_->setBackdrop(icon);
 }
 
 void GeneralDialog::keyPressEvent(QKeyEvent *event)

@@ -1,5 +1,6 @@
 #include "../ApprenticeTestData.h"
 #include "GuiTestSupport.h"
+#include "ModalBoxes.h"
 #include "TestSupport.h"
 #include "app/Preferences.h"
 #include "app/ScoreFile.h"
@@ -504,6 +505,49 @@ private slots:
         QVERIFY(!QuizWindow::openWindow(2));
         QVERIFY(!openBackdropWindow());
         QCOMPARE(scoreRecords().size(), before.size() + 1);
+    }
+
+    // Tables that give no question: the message shows once the window is
+    // up, the window waits with its answer controls off, and Ctrl+period
+    // ends the quiz in its results with one record.
+    void arrayErrorHoldsTheQuiz()
+    {
+        Globals::eNegIons.clear();
+        Globals::globalRandom = std::make_unique<SystemRandom>(5u);
+        QFile::remove(orvantor::scoreFilePath());
+        StartWindow *start = startWindow();
+        start->show();
+        TestSupport::activate(start);
+
+        ModalBoxes messages;
+        QTest::keyClick(start, Qt::Key_3, Qt::ControlModifier);
+        auto *window = qobject_cast<C2Window *>(QuizWindow::openWindow(2));
+        QVERIFY(window);
+        QTRY_COMPARE(messages.texts,
+                     QStringList{QStringLiteral("Array error.  This shouldn't happen.  Please "
+                                                "report this to support@vantorel.example")});
+        orvantor::loadDataSets();
+        QCOMPARE(window->engine().phase(), quiz::QuizEngine::Phase::Stalled);
+        QVERIFY(window->pushButton1()->isHidden());
+        QVERIFY(!window->responseField()->isEnabled());
+        QVERIFY(window->easySpellA()->isHidden());
+        QCOMPARE(window->questionField()->text(), QString());
+        QCOMPARE(window->questionHeaderField()->text(), QString());
+        QVERIFY(window->questionCanvas()->backdrop().isNull());
+        QVERIFY(!window->questionTimer()->isActive());
+        TestSupport::activate(window);
+        QTest::keyClick(window, Qt::Key_Return);
+        QVERIFY(!QuizResultsWindow::openWindow(2));
+
+        QTest::keyClick(window, Qt::Key_Period, Qt::ControlModifier);
+        QTRY_VERIFY(QuizResultsWindow::openWindow(2));
+        QCOMPARE(QuizResultsWindow::openWindow(2)->finalscoreField()->text(),
+                 QStringLiteral("0 out of 15"));
+        QCOMPARE(messages.texts.size(), 1);
+        const QList<QStringList> records = scoreRecords();
+        QCOMPARE(records.size(), 1);
+        QCOMPARE(records.first().value(2), QStringLiteral("2"));
+        QCOMPARE(records.first().value(4), QStringLiteral("0/15"));
     }
 
     // Ctrl+3 starts the quiz from the start window too.

@@ -1,5 +1,6 @@
 #include "../PrefsTestData.h"
 #include "GuiTestSupport.h"
+#include "NextModal.h"
 #include "TestSupport.h"
 #include "app/Lock.h"
 #include "app/Preferences.h"
@@ -7,8 +8,11 @@
 #include "app/shell/gui/Application.h"
 #include "data/Globals.h"
 #include "ui/prefs/PreferenceControls.h"
+#include "ui/prefs/gui/AccessDialog.h"
 #include "ui/prefs/gui/IonListBox.h"
+#include "ui/prefs/gui/LockDialog.h"
 #include "ui/prefs/gui/PrefsDialog.h"
+#include "ui/scores/gui/GeneralDialog.h"
 #include "ui/start/gui/StartWindow.h"
 #include "ui/widgets/gui/SelectEditField.h"
 
@@ -159,9 +163,9 @@ private slots:
         QCOMPARE(openWindow(), window);
     }
 
-    // The password prompt comes with the lock; until then a locked program
-    // opens no preferences.
-    void lockedProgramOpensNoWindowYet()
+    // With a lock set, Preferences asks for the password and opens no
+    // preferences window by itself.
+    void lockedProgramAsksForThePassword()
     {
         Globals::prefPrefPass = ArgonRecord;
         Globals::whichAccessDialog = 1;
@@ -170,6 +174,12 @@ private slots:
         QVERIFY(!openWindow());
         // What the prompt is to open once the password is right.
         QCOMPARE(Globals::whichAccessDialog, 0);
+        QPointer<AccessDialog> prompt = accessDialog();
+        QVERIFY(prompt->isVisible());
+        QCOMPARE(prompt->windowTitle(), QStringLiteral("Access Preferences"));
+        prompt->PushButton1()->click();
+        QTRY_VERIFY(!prompt);
+        QVERIFY(!openWindow());
     }
 
     // Every control stands where the table puts it, with its text.
@@ -315,6 +325,37 @@ private slots:
         QCOMPARE(PrefsTestData::fileValue(QStringLiteral("c2Number")), QStringLiteral("33"));
     }
 
+    // An open pop-up menu keeps Return and Escape for itself: Return picks
+    // the highlighted item, Escape closes the menu; the window neither saves
+    // nor cancels.
+    void openPopUpMenuKeepsReturnAndEscape_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("index");
+        QTest::newRow("Return picks the item") << int(Qt::Key_Return) << 1;
+        QTest::newRow("Escape closes the menu") << int(Qt::Key_Escape) << 0;
+    }
+    void openPopUpMenuKeepsReturnAndEscape()
+    {
+        QFETCH(int, key);
+        QFETCH(int, index);
+        const QByteArray before = fileBytes();
+        PrefsDialog *window = open();
+        QVERIFY(window);
+        auto *menu = onItsTab<QComboBox>(window, Control::c1FormatPopup);
+        menu->showPopup();
+        QAbstractItemView *items = menu->view();
+        QTRY_VERIFY(items->isVisible());
+        QTest::keyClick(items, Qt::Key_Down);
+        QTest::keyClick(items, Qt::Key(key));
+        QTRY_VERIFY(!items->isVisible());
+        QCOMPARE(openWindow(), window);
+        QCOMPARE(menu->currentIndex(), index);
+        QCOMPARE(window->form().selectedIndex(Control::c1FormatPopup), index);
+        QCOMPARE(Globals::c1format, 0);
+        QCOMPARE(fileBytes(), before);
+    }
+
     void ctrlDigitsPickTheTabs()
     {
         PrefsDialog *window = open();
@@ -349,6 +390,11 @@ private slots:
         QCOMPARE(window->UnlockButton()->isEnabled(), locked);
         QSignalSpy lockPressed(window->LockButton(), &QPushButton::clicked);
         QSignalSpy unlockPressed(window->UnlockButton(), &QPushButton::clicked);
+        // The button's dialog comes up; it is cancelled.
+        if (locked)
+            onNextModal<GeneralDialog>([](GeneralDialog *d) { d->PushButton2()->click(); });
+        else
+            onNextModal<LockDialog>([](LockDialog *d) { d->PushButton1()->click(); });
         auto *field = onItsTab<QLineEdit>(window, Control::c1numberField);
         QTest::keyClick(field, Qt::Key_U, Qt::ControlModifier);
         QTest::keyClick(field, Qt::Key_L, Qt::ControlModifier);
