@@ -26,6 +26,7 @@
 // The start-up children run on the display of the environment, or offscreen
 // when there is none, each with a preferences folder of its own, already
 // written by an unmeasured first run.
+#include "BenchChild.h"
 #include "BenchScoreFile.h"
 #include "app/Messages.h"
 #include "app/ScoreFile.h"
@@ -37,8 +38,6 @@
 #include "ui/start/gui/StartWindow.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -51,45 +50,15 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
-
-extern char **environ;
 
 namespace {
 
-qint64 nowNs()
-{
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
-void printValues(std::initializer_list<qint64> values)
-{
-    for (qint64 v : values)
-        std::printf("%lld ", static_cast<long long>(v));
-    std::printf("\n");
-    std::fflush(stdout);
-}
-
-// The process's resident memory in kB.
-qint64 residentKb()
-{
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    return statm.readAll().split(' ').value(1).toLongLong() * (sysconf(_SC_PAGESIZE) / 1024);
-}
+using namespace benchchild;
 
 // ---- The child side -------------------------------------------------------
 
@@ -255,84 +224,6 @@ int childBareWindow(int argc, char **argv)
 
 // ---- The parent side ------------------------------------------------------
 
-std::string selfPath;
-
-// What the child printed, and when it was started; no values when it failed.
-struct ChildRun
-{
-    qint64 started = 0;
-    std::vector<long long> values;
-
-    // Stamp i in seconds from the start of the child.
-    double seconds(size_t i) const { return double(values.at(i) - started) * 1e-9; }
-    // Memory value i in MB.
-    double megabytes(size_t i) const { return double(values.at(i)) / 1024; }
-};
-
-// Starts this executable with the arguments, the environment changed by the
-// "NAME=value" entries, its error output discarded, and reads what it
-// prints. No values unless it printed `count` of them and ended well.
-ChildRun runChild(const std::vector<std::string> &args, size_t count,
-                  const std::vector<std::string> &extraEnv = {})
-{
-    std::vector<std::string> env;
-    for (char **e = environ; *e; ++e) {
-        const std::string entry(*e);
-        const bool replaced = std::any_of(extraEnv.begin(), extraEnv.end(), [&](const std::string &x) {
-            return entry.compare(0, x.find('=') + 1, x, 0, x.find('=') + 1) == 0;
-        });
-        if (!replaced)
-            env.push_back(entry);
-    }
-    env.insert(env.end(), extraEnv.begin(), extraEnv.end());
-    std::vector<char *> envp;
-    for (std::string &e : env)
-        envp.push_back(e.data());
-    envp.push_back(nullptr);
-    std::vector<std::string> argStrings{selfPath};
-    argStrings.insert(argStrings.end(), args.begin(), args.end());
-    std::vector<char *> argv;
-    for (std::string &a : argStrings)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-
-    int out[2];
-    ChildRun run;
-    if (pipe2(out, O_CLOEXEC) != 0)
-        return run;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    run.started = nowNs();
-    const int spawned = posix_spawn(&pid, selfPath.c_str(), &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    std::string text;
-    char buffer[256];
-    ssize_t n = 0;
-    while (spawned == 0 && (n = read(out[0], buffer, sizeof buffer)) != 0) {
-        if (n > 0)
-            text.append(buffer, size_t(n));
-        else if (errno != EINTR)
-            break;
-    }
-    close(out[0]);
-    int status = 0;
-    if (spawned != 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return run;
-    const char *p = text.c_str();
-    char *end = nullptr;
-    for (long long value = std::strtoll(p, &end, 10); end != p; value = std::strtoll(p, &end, 10)) {
-        run.values.push_back(value);
-        p = end;
-    }
-    if (run.values.size() != count)
-        run.values.clear();
-    return run;
-}
-
 double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
@@ -359,13 +250,7 @@ struct Home
     {
         const std::string path = dir.path().toStdString();
         env = {"HOME=" + path, "XDG_CONFIG_HOME=" + path + "/config", "XDG_RUNTIME_DIR=" + path};
-        if (records == 0)
-            return;
-        const QString folder = dir.path() + QStringLiteral("/config/orvantor");
-        QDir().mkpath(folder);
-        QFile file(folder + QStringLiteral("/Orvantor Challenge Scores"));
-        const QByteArray bytes = scoreFileOf(records);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        if (records > 0 && !writeScoreFileInto(dir.path() + QStringLiteral("/config"), records))
             env.clear();
     }
 };
@@ -416,19 +301,6 @@ void coldScoreFile(benchmark::State &state)
     addSpread(state, loads);
     state.counters["added_MB"] = median(added);
     state.counters["records"] = double(records);
-}
-
-// The platform the start-up children show their windows on, added to the
-// environment when it has to be chosen.
-std::string windowPlatform(std::vector<std::string> &env)
-{
-    const std::string chosen = qEnvironmentVariable("QT_QPA_PLATFORM").toStdString();
-    if (!chosen.empty())
-        return chosen;
-    if (qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
-        return "the display";
-    env.push_back("QT_QPA_PLATFORM=offscreen");
-    return "offscreen";
 }
 
 void coldStartUp(benchmark::State &state)
@@ -497,11 +369,8 @@ int main(int argc, char **argv)
     if (argc >= 2 && std::strcmp(argv[1], "--child=bare") == 0)
         return childBareWindow(argc, argv);
 
-    char path[4096];
-    const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
-    if (n <= 0)
+    if (!findSelf())
         return 1;
-    selfPath.assign(path, size_t(n));
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
