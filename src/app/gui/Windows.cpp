@@ -118,10 +118,17 @@ void centreOnScreen(QWidget *window, QScreen *screen)
     outer.moveCenter(area.center());
     // A window larger than the screen keeps its title bar in reach.
     outer.moveTopLeft(QPoint(qMax(outer.left(), area.left()), qMax(outer.top(), area.top())));
+    moveFrameTo(window, outer.topLeft(), frame);
+}
+
+void moveFrameTo(QWidget *window, const QPoint &frameTopLeft, const QMargins &frame)
+{
+    if (!window)
+        return;
     // The inside's place, which means the same whether or not the toolkit
     // knows the window's own frame yet (a move would place the inside
     // where the frame belongs until it does).
-    window->setGeometry(QRect(outer.topLeft() + QPoint(frame.left(), frame.top()), window->size()));
+    window->setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), window->size()));
 }
 
 void undoMinimise(QWidget *window)
