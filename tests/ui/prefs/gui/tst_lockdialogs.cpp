@@ -323,6 +323,48 @@ private slots:
         QVERIFY(!visible<AccessDialog>());
     }
 
+    // A Remove Lock that cannot be saved removes nothing: "(Error #7)",
+    // the buttons as they were, and the prompt still asked for.
+    void removeLockWhoseSaveFails()
+    {
+        QVERIFY(lock::setPassword(QStringLiteral("Gold")));
+        QVERIFY(orvantor::savePreferences());
+        const QByteArray saved = fileBytes();
+        command("EditOrvantorsChallengePreferences");
+        AccessDialog *prompt = visible<AccessDialog>();
+        QVERIFY(prompt);
+        QTest::keyClicks(prompt->pwField1(), QStringLiteral("gold"));
+        QTRY_VERIFY(visible<PrefsDialog>());
+        PrefsDialog *window = visible<PrefsDialog>();
+        activate(window);
+        QVERIFY(window->UnlockButton()->isEnabled());
+
+        QTemporaryDir blocked;
+        QFile wall(blocked.filePath(QStringLiteral("orvantor")));
+        QVERIFY(wall.open(QIODevice::WriteOnly));
+        wall.close();
+        const QByteArray home = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(blocked.path()));
+        bool closed = false;
+        onNextModal<GeneralDialog>([&closed](GeneralDialog *d) {
+            QPointer<GeneralDialog> dialog = d;
+            d->PushButton1()->click();
+            closed = !dialog || !dialog->isVisible();
+        });
+        window->UnlockButton()->click();
+        qputenv("XDG_CONFIG_HOME", home);
+        QVERIFY(closed);
+        QCOMPARE(messages_.texts.filter(QStringLiteral("(Error #7)")).size(), 1);
+        QVERIFY(lock::isSet());
+        QVERIFY(!window->LockButton()->isEnabled());
+        QVERIFY(window->UnlockButton()->isEnabled());
+        QCOMPARE(fileBytes(), saved);
+        closePreferences();
+        command("EditOrvantorsChallengePreferences");
+        QVERIFY(!visible<PrefsDialog>());
+        QVERIFY(visible<AccessDialog>());
+    }
+
     // Set in the dialog, stored at once, asked for after a restart: in any
     // letter case, whatever the password holds.
     void passwordThroughDialogRestartAndPrompt_data()
