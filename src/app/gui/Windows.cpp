@@ -89,17 +89,22 @@ void attachToFront(QWidget *window)
 }
 
 // A registered modal window has gone (hidden, or destroyed): the windows
-// attached to it, whose way through it was, go to the modal window now in
-// front. (Left attached to a window that has gone, Qt would find them
-// blocked by the one behind it without telling them so.)
+// attached to it go to the modal window now in front, or stand on their own
+// when none is left. (Left attached to a window that has gone, Qt would
+// find them blocked by the one behind it without telling them so.)
 void attachKeptWindowsAfter(const QWindow *gone)
 {
     QList<QPointer<QWidget>> &windows = keptWindows();
     windows.removeAll(QPointer<QWidget>());
+    const bool modalLeft = frontModalWindow() != nullptr;
     for (const QPointer<QWidget> &window : std::as_const(windows)) {
         QWindow *handle = window->windowHandle();
-        if (handle && (handle->transientParent() == gone || !handle->transientParent()))
+        if (!handle || (handle->transientParent() && handle->transientParent() != gone))
+            continue;
+        if (modalLeft)
             attachToFront(window);
+        else if (handle->transientParent())
+            handle->setTransientParent(nullptr);
     }
 }
 

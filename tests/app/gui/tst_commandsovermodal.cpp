@@ -209,6 +209,11 @@ private slots:
         QTRY_VERIFY(!lockDialog);
         clickTab(HelpWindow::Introduction);
         QCOMPARE(help->TabPanel1()->currentIndex(), int(HelpWindow::Introduction));
+        // With no modal window left it stands on its own again.
+        preferences->close();
+        QCOMPARE(help->windowHandle()->transientParent(), nullptr);
+        clickTab(HelpWindow::Use);
+        QCOMPARE(help->TabPanel1()->currentIndex(), int(HelpWindow::Use));
     }
 };
 
