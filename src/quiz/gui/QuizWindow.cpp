@@ -167,14 +167,6 @@ QuizWindow *QuizWindow::openWindow(int challengeNumber)
     return openWindows().value(challengeNumber).data();
 }
 
-void QuizWindow::setTextColour(QWidget *control, QPalette::ColorRole role, const QColor &colour)
-{
-    QPalette palette = control->palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        palette.setColor(group, role, colour);
-    control->setPalette(palette);
-}
-
 void QuizWindow::place(QWidget *control, int left, int top, int width, int height, int pixelSize,
                        bool bold)
 {
@@ -193,6 +185,11 @@ void QuizWindow::setTextColour(QWidget *control, const QColor &colour, QPalette:
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         palette.setColor(group, role, colour);
     control->setPalette(palette);
+}
+
+void QuizWindow::setWhiteBackground(QWidget *control)
+{
+    setTextColour(control, Qt::white, QPalette::Base);
 }
 
 void QuizWindow::showEvent(QShowEvent *event)

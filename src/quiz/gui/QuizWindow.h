@@ -131,15 +131,14 @@ protected:
     // A message over the window; returns once the user has read it.
     void showMessage(const QString &text);
 
-    // The colour of a control's text (or other role), enabled or not.
-    static void setTextColour(QWidget *control, QPalette::ColorRole role, const QColor &colour);
-
     // Places a control and gives it the system font at a pixel size.
     static void place(QWidget *control, int left, int top, int width, int height,
                       int pixelSize = 0, bool bold = false);
     // Gives a control's text the colour, enabled or not, active or not.
     static void setTextColour(QWidget *control, const QColor &colour,
                               QPalette::ColorRole role = QPalette::WindowText);
+    // A white background behind a text field or box, enabled or not.
+    static void setWhiteBackground(QWidget *control);
 
     void showEvent(QShowEvent *event) override;
     void changeEvent(QEvent *event) override;

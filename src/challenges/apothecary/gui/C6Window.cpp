@@ -152,11 +152,7 @@ C6Window::C6Window() : QuizWindow(std::make_unique<ApothecaryChallenge>(), new Q
         place(box, BoxPlaces[k].x(), BoxPlaces[k].y(), BoxSize.width(), BoxSize.height(),
               BoxTextSize, true);
         box->setDesignFont(box->font());
-        QPalette white = box->palette();
-        for (QPalette::ColorGroup group :
-             {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-            white.setColor(group, QPalette::Base, Qt::white);
-        box->setPalette(white);
+        setWhiteBackground(box);
         box->setText(QStringLiteral("5"));
         connect(box, &QLineEdit::textChanged, this,
                 [this, k](const QString &text) { apothecary_->setBoxText(k, text); });
@@ -224,14 +220,14 @@ void C6Window::renderChallenge()
 {
     const ApothecaryChallenge &a = *apothecary_;
     questionField_->setText(a.questionText());
-    setTextColour(difficultyField_, QPalette::WindowText, colourOf(a.difficultyColour()));
+    setTextColour(difficultyField_, colourOf(a.difficultyColour()));
     difficultyField_->setText(a.difficultyText());
 
     const bool enabled = engine().isEntryEnabled();
     for (int k = 0; k < BoxCount; ++k) {
         NumberField *box = numberFields_[k];
         box->showText(a.boxText(k));
-        setTextColour(box, QPalette::Text, colourOf(a.boxColour(k)));
+        setTextColour(box, colourOf(a.boxColour(k)), QPalette::Text);
         box->setEnabled(enabled);
         box->setVisible(a.isBoxVisible(k));
 

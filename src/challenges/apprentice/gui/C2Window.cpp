@@ -79,10 +79,7 @@ C2Window::C2Window()
 
     QLineEdit *entry = responseField();
     place(entry, 63, 252, 356, 30, 18);
-    QPalette white = entry->palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        white.setColor(group, QPalette::Base, Qt::white);
-    entry->setPalette(white);
+    setWhiteBackground(entry);
 
     place(pushButton1(), 451, 257, 100, 20, 12);
     place(remainingField(), 13, 413, 261, 20, 12);

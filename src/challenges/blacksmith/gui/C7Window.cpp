@@ -31,10 +31,7 @@ C7Window::C7Window() : QuizWindow(std::make_unique<BlacksmithChallenge>(), new S
     QLineEdit *entry = responseField();
     place(entry, 155, 201, blacksmith::NameResponseWidth, 40, 24);
     entry->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    QPalette white = entry->palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        white.setColor(group, QPalette::Base, Qt::white);
-    entry->setPalette(white);
+    setWhiteBackground(entry);
 
     place(PushButton1(), 417, 209, 100, 20, 12);
     place(remainingField(), 13, 413, 261, 20, 12);

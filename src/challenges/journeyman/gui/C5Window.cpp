@@ -55,10 +55,7 @@ C5Window::C5Window() : QuizWindow(std::make_unique<JourneymanChallenge>(), new S
     QLineEdit *entry = responseField();
     place(entry, 107, 267, 316, 26, 16);
     entry->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    QPalette white = entry->palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        white.setColor(group, QPalette::Base, Qt::white);
-    entry->setPalette(white);
+    setWhiteBackground(entry);
 
     pushButton1()->setObjectName(QStringLiteral("pushButton1"));
     place(pushButton1(), 444, 269, 100, 20, 12);

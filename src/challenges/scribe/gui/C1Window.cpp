@@ -23,10 +23,7 @@ C1Window::C1Window() : QuizWindow(std::make_unique<ScribeChallenge>(), new Selec
     QLineEdit *entry = responseField();
     place(entry, 125, 201, 264, 40, 24);
     entry->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    QPalette white = entry->palette();
-    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-        white.setColor(group, QPalette::Base, Qt::white);
-    entry->setPalette(white);
+    setWhiteBackground(entry);
 
     place(PushButton1(), 417, 209, 100, 20, 12);
     place(remainingField(), 13, 413, 261, 20, 12);

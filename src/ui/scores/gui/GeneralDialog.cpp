@@ -76,8 +76,13 @@ GeneralDialog::GeneralDialog(QWidget *parent) : QDialog(parent)
 void GeneralDialog::showIcon()
 {
     const QPixmap icon = Pictures::maskedProgramIcon(QSize(IconSize, IconSize));
-    if (!icon.isNull())
-        canvas1_->setBackdrop(icon);
+    if (icon.isNull()) {
+        // A broken installation. The dialog goes on without its icon and
+        // still says what its confirming button does.
+        Messages::show(QStringLiteral("General Dialog Error.  This should never happen."));
+        return;
+    }
+    canvas1_->setBackdrop(icon);
 }
 
 void GeneralDialog::keyPressEvent(QKeyEvent *event)

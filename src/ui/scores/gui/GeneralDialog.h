@@ -37,7 +37,7 @@ public:
     int mode() const { return mode_; }
 
     // The program icon at 70 x 70, with its mask's transparency, as the
-    // icon canvas's backdrop.
+    // icon canvas's backdrop; a message when the pictures cannot be loaded.
     void showIcon();
 
 protected:

@@ -31,6 +31,10 @@ namespace {
 // the edges they are anchored to.
 constexpr int LayoutWidth = 630;
 constexpr int LayoutHeight = 450;
+// How far the content may shrink and grow.
+constexpr int MinimumHeight = 420;
+constexpr int MaximumWidth = 2000;
+constexpr int MaximumHeight = 1500;
 
 const QString RebuildingText = QStringLiteral("Rebuilding List...");
 const QString ExportingText = QStringLiteral("Exporting File...");
@@ -177,8 +181,8 @@ ScoresDialog::ScoresDialog()
     setWindowTitle(QStringLiteral("Scores Overview"));
 
     auto *content = new QWidget(this);
-    content->setMinimumSize(LayoutWidth, 420);
-    content->setMaximumSize(2000, 1500);
+    content->setMinimumSize(LayoutWidth, MinimumHeight);
+    content->setMaximumSize(MaximumWidth, MaximumHeight);
     setCentralWidget(content);
 
     // In tab order.
@@ -249,7 +253,11 @@ ScoresDialog::ScoresDialog()
     connect(listBox1_->header(), &QHeaderView::sectionClicked, this,
             [this](int column) { sortByHeading(column); });
 
-    resize(LayoutWidth, LayoutHeight + menuBar()->sizeHint().height());
+    // The window's own limits too: the content's maximum alone leaves the
+    // window free to grow, with an empty margin around the content.
+    const int menuHeight = menuBar()->sizeHint().height();
+    setMaximumSize(MaximumWidth, MaximumHeight + menuHeight);
+    resize(LayoutWidth, LayoutHeight + menuHeight);
     placeControls();
 
     // The window has opened: every record, no filter.
@@ -326,6 +334,10 @@ void ScoresDialog::displayOnlyName(const QString &namePart)
     QList<scores::ScoreRow> rows = scores::filteredRows(Globals::scoreFile, Globals::specialChar, filter);
     const qsizetype count = rows.size();
     fillList(std::move(rows));
+    // The total stays what it was while only the filters change; after a
+    // deletion the loaded lines hold fewer records, and it says so.
+    fileSizeField_->setText(
+        scores::totalRecordedText(scores::recordCount(Globals::scoreFile, Globals::specialChar)));
     nameSizeField_->setText(
         scores::filteredCountText(limitField_->text(), challengeLimitPopup_->currentText(), count));
 }

@@ -3,6 +3,7 @@
 #include "TestSupport.h"
 #include "app/Lock.h"
 #include "app/Preferences.h"
+#include "app/gui/Pictures.h"
 #include "data/Globals.h"
 #include "ui/scores/ConfirmationTexts.h"
 #include "ui/scores/gui/GeneralDialog.h"
@@ -33,6 +34,29 @@ private slots:
     {
         TestSupport::closeEverything();
         Globals::resetToInitialState();
+    }
+
+    // First of all, while the program icon is not loaded yet.
+    void anIconThatCannotBeMadeIsReported()
+    {
+        QTemporaryDir noPictures;
+        Pictures::setFolder(noPictures.path());
+        const bool missing = !Pictures::OrvantorPicIcon();
+        if (!missing) {
+            Pictures::setFolder(QString());
+            QSKIP("the program icon was loaded before this test");
+        }
+        TestSupport::MessageRecorder messages;
+        Globals::whichGeneralDialog = scores::DeleteAllScoresMode;
+        QPointer<GeneralDialog> d = new GeneralDialog;
+        Pictures::setFolder(QString());
+        QCOMPARE(messages.texts, QStringList{"General Dialog Error.  This should never happen."});
+        QVERIFY(d->Canvas1()->backdrop().isNull());
+        // The dialog still says what its button does.
+        QCOMPARE(d->dialogQuestion()->text(),
+                 QStringLiteral("Are you sure you want to delete all scores?  This cannot be undone!"));
+        QCOMPARE(d->PushButton1()->text(), QStringLiteral("Delete All Scores"));
+        delete d;
     }
 
     void layoutOfEachMode_data()

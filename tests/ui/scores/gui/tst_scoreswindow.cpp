@@ -166,6 +166,17 @@ private slots:
         // The blank area stays over the pop-up it hides.
         QCOMPARE(w->ExportTypePopup()->geometry(), QRect(221, 567, 236, 20));
         QCOMPARE(w->Canvas1()->geometry(), QRect(212, 563, 402, 36));
+
+        // The window itself, not only its content, stays within 630 x 420
+        // and 2000 x 1500: no empty margin beyond the controls' edges.
+        const int menuHeight = w->centralWidget()->y();
+        w->resize(2600, 2000);
+        QTRY_COMPARE(w->centralWidget()->size(), QSize(2000, 1500));
+        QCOMPARE(w->size(), QSize(2000, 1500 + menuHeight));
+        QCOMPARE(w->ListBox1()->geometry(), QRect(20, 78, 1960, 1345));
+        w->resize(300, 200);
+        QTRY_COMPARE(w->centralWidget()->size(), QSize(630, 420));
+        QCOMPARE(w->size(), QSize(630, 420 + menuHeight));
     }
 
     void filtersAndTheirCounts()
@@ -235,6 +246,8 @@ private slots:
         QCOMPARE(Globals::scoreFile.size(), 9); // reloaded
         QCOMPARE(column(list, 1), (QStringList{"Team Red", "Redwood"}));
         QCOMPARE(w->nameSizeField()->text(), QStringLiteral("Total scores for red / All: 2"));
+        // The total counts the records left, not the ones listed before.
+        QCOMPARE(w->fileSizeField()->text(), QStringLiteral("Total recorded scores: 7"));
         QVERIFY(list->selectedItems().isEmpty());
         QVERIFY(w->ListingText()->isHidden());
 
