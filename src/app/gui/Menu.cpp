@@ -130,6 +130,12 @@ public:
         case QEvent::WindowActivate:
             update();
             break;
+        case QEvent::Hide:
+            // A modal window has gone: what it held back is there again.
+            if (auto *widget = qobject_cast<QWidget *>(watched);
+                widget && widget->isWindow() && widget->isModal())
+                update();
+            break;
         default:
             break;
         }

@@ -20,10 +20,11 @@ class QMainWindow;
 // false) hides a window's bar (a quiz that blocks the screen).
 //
 // Enabling. At every menu update (a menu about to open, a window activated,
-// the focus moving, a key about to be matched against the shortcuts) every
-// item whose AutoEnable flag is false (all but "FileQuit") is disabled; then
-// the application object, the active window and that window's focused widget
-// are asked, each when it implements MenuClient, to enable what they serve
+// a modal window hidden, the focus moving, a key about to be matched against
+// the shortcuts) every item whose AutoEnable flag is false (all but
+// "FileQuit") is disabled; then the application object, the active window
+// and that window's focused widget are asked, each when it implements
+// MenuClient, to enable what they serve
 // (Menu::enable("ItemName") or Menu::item("ItemName")->setEnabled(true)).
 // Nobody disables an item.
 //

@@ -49,17 +49,18 @@ QMargins expectedFrame(const QWidget *window)
     return {};
 }
 
-// The quiz and results windows, oldest first.
-QList<QPointer<QWidget>> &quizWindows()
+// The registered modal windows, in the order they were last shown.
+QList<QPointer<QWidget>> &modalWindows()
 {
     static QList<QPointer<QWidget>> windows;
     return windows;
 }
 
-// The quiz window in front of all: the one opened last that is not hidden.
-QWidget *frontQuizWindow()
+// The registered modal window in front of all: the one shown last that is
+// not hidden.
+QWidget *frontModalWindow()
 {
-    QList<QPointer<QWidget>> &windows = quizWindows();
+    QList<QPointer<QWidget>> &windows = modalWindows();
     windows.removeAll(QPointer<QWidget>());
     for (auto it = windows.crbegin(); it != windows.crend(); ++it) {
         if (!(*it)->isHidden())
@@ -68,40 +69,111 @@ QWidget *frontQuizWindow()
     return nullptr;
 }
 
-// Lets a window through that the quiz windows block: it becomes the front
-// quiz window's transient window. Qt looks again at once, so a window that
-// something else blocks (a message box) stays blocked until that closes.
-class UsableDuringQuiz : public QObject
+// The windows that stay usable over the registered modal windows.
+QList<QPointer<QWidget>> &keptWindows()
+{
+    static QList<QPointer<QWidget>> windows;
+    return windows;
+}
+
+// Attaches the window to the front modal window (as its transient window),
+// which lets it through; Qt looks again at once, so a window that something
+// else blocks (a message box) stays blocked until that closes.
+void attachToFront(QWidget *window)
+{
+    QWidget *modal = frontModalWindow();
+    QWindow *handle = window->windowHandle();
+    if (modal && modal != window && handle && modal->windowHandle()
+        && handle->transientParent() != modal->windowHandle())
+        handle->setTransientParent(modal->windowHandle());
+}
+
+// A registered modal window has gone (hidden, or destroyed): the windows
+// attached to it go to the modal window now in front, or stand on their own
+// when none is left. (Left attached to a window that has gone, Qt would
+// find them blocked by the one behind it without telling them so.)
+void attachKeptWindowsAfter(const QWindow *gone)
+{
+    QList<QPointer<QWidget>> &windows = keptWindows();
+    windows.removeAll(QPointer<QWidget>());
+    const bool modalLeft = frontModalWindow() != nullptr;
+    for (const QPointer<QWidget> &window : std::as_const(windows)) {
+        QWindow *handle = window->windowHandle();
+        if (!handle || (handle->transientParent() && handle->transientParent() != gone))
+            continue;
+        if (modalLeft)
+            attachToFront(window);
+        else if (handle->transientParent())
+            handle->setTransientParent(nullptr);
+    }
+}
+
+// Keeps the registered modal windows in the order of their showing (the
+// prompt, for one, is shown again and again), and the kept windows attached
+// to the one in front when one goes.
+class ModalWindowWatch : public QObject
+{
+public:
+    explicit ModalWindowWatch(QWidget *modalWindow) : QObject(modalWindow)
+    {
+        connect(modalWindow, &QObject::destroyed, this, [] { attachKeptWindowsAfter(nullptr); });
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *window = static_cast<QWidget *>(watched);
+        if (event->type() == QEvent::Show) {
+            QList<QPointer<QWidget>> &windows = modalWindows();
+            windows.removeAll(QPointer<QWidget>(window));
+            windows.append(window);
+        } else if (event->type() == QEvent::Hide) {
+            attachKeptWindowsAfter(window->windowHandle());
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// Lets a kept window through as soon as a registered modal window blocks
+// it.
+class UsableOverModalWindows : public QObject
 {
 public:
     using QObject::QObject;
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::WindowBlocked) {
-            auto *window = static_cast<QWidget *>(watched);
-            QWidget *quiz = frontQuizWindow();
-            QWindow *handle = window->windowHandle();
-            if (quiz && quiz != window && handle && quiz->windowHandle()
-                && handle->transientParent() != quiz->windowHandle())
-                handle->setTransientParent(quiz->windowHandle());
-        }
+        if (event->type() == QEvent::WindowBlocked)
+            attachToFront(static_cast<QWidget *>(watched));
         return QObject::eventFilter(watched, event);
     }
 };
 
 } // namespace
 
-void registerQuizWindow(QWidget *quizWindow)
+bool applicationModalWindowUp()
 {
-    if (quizWindow)
-        quizWindows().append(quizWindow);
+    const QWidgetList all = QApplication::topLevelWidgets();
+    for (const QWidget *w : all) {
+        if (w->isVisible() && w->windowModality() == Qt::ApplicationModal)
+            return true;
+    }
+    return false;
 }
 
-void keepUsableDuringQuiz(QWidget *window)
+void registerModalWindow(QWidget *modalWindow)
 {
-    if (window)
-        window->installEventFilter(new UsableDuringQuiz(window));
+    if (!modalWindow)
+        return;
+    modalWindows().append(modalWindow);
+    modalWindow->installEventFilter(new ModalWindowWatch(modalWindow));
+}
+
+void keepUsableOverModalWindows(QWidget *window)
+{
+    if (!window)
+        return;
+    keptWindows().append(window);
+    window->installEventFilter(new UsableOverModalWindows(window));
 }
 
 void centreOnScreen(QWidget *window, QScreen *screen)

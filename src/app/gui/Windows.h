@@ -54,16 +54,21 @@ void moveFrameTo(QWidget *window, const QPoint &frameTopLeft, const QMargins &fr
 // when the window's state has changed.
 void undoMinimise(QWidget *window);
 
-// A running quiz and its results are application-modal windows: the rest of
-// the program waits for them. The help and the about box stay usable over
-// them all the same, whenever they were opened: such a window, as soon as a
-// quiz window blocks it, is attached to the quiz window in front of all (as
-// its transient window), which lets it through. Message boxes and the like
-// still block it while they are up.
+// True while an application-modal window is up: a window opened now would
+// open behind it, blocked. Menu commands that open a window wait for it.
+bool applicationModalWindowUp();
+
+// The program's modal windows with a menu bar (a running quiz, its results,
+// the preferences window, the Lock dialog, the password prompt) block the
+// rest of the program. The help and the about box stay usable over them all
+// the same, whenever they were opened: such a window, as soon as one of
+// them blocks it, is attached to the one shown last (as its transient
+// window), which lets it through. Message boxes and the like still block it
+// while they are up.
 //
-// Called in the constructor of a quiz or results window.
-void registerQuizWindow(QWidget *quizWindow);
-// Called in the constructor of a window that stays usable over a quiz.
-void keepUsableDuringQuiz(QWidget *window);
+// Called in the constructor of such a modal window.
+void registerModalWindow(QWidget *modalWindow);
+// Called in the constructor of a window that stays usable over them.
+void keepUsableOverModalWindows(QWidget *window);
 
 } // namespace Windows

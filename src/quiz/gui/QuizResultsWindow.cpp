@@ -115,7 +115,7 @@ QuizResultsWindow::QuizResultsWindow(const quiz::QuizOutcome &outcome)
     openWindows().insert(challengeNumber, this);
     QuitWatch::watch();
     // The help and the about box stay usable over it.
-    Windows::registerQuizWindow(this);
+    Windows::registerModalWindow(this);
 
     // The window's opening: the texts, then the record, from the same
     // elapsed time.

@@ -147,7 +147,7 @@ QuizWindow::QuizWindow(std::unique_ptr<quiz::QuizChallenge> challenge, QLineEdit
     openWindows().insert(challengeNumber_, this);
     QuitWatch::watch();
     // The help and the about box stay usable over it.
-    Windows::registerQuizWindow(this);
+    Windows::registerModalWindow(this);
 }
 
 QuizWindow::~QuizWindow()

@@ -65,4 +65,16 @@ LockResult setLock(const QString &password)
     return LockResult::Locked;
 }
 
+bool removeLock()
+{
+    const QString before = Globals::prefPrefPass;
+    lock::remove();
+    if (!orvantor::savePreferences()) {
+        // The file keeps the lock: so does the program.
+        Globals::prefPrefPass = before;
+        return false;
+    }
+    return true;
+}
+
 } // namespace prefs

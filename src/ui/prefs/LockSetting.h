@@ -41,6 +41,11 @@ enum class LockResult {
 // preferences window are not part of it).
 LockResult setLock(const QString &password);
 
+// Removes the lock and rewrites the preferences file at once, as Globals
+// hold the preferences. False when the file could not be written ("(Error
+// #7)" told): the lock then stays in memory too, as the file still has it.
+bool removeLock();
+
 // The message when the password cannot be hashed.
 QString lockNotStoredMessage();
 

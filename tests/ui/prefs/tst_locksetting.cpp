@@ -134,6 +134,35 @@ private slots:
         QVERIFY(messages.texts.first().contains(QStringLiteral("(Error #7)")));
     }
 
+    // Removing the lock is saved at once; a removal whose save fails
+    // leaves the lock as the file still has it, so the next start finds
+    // what this run shows.
+    void removingTheLock()
+    {
+        GlobalsGuard guard;
+        MessageRecorder messages;
+        ConfigHome home;
+        orvantor::setDefaultPreferences();
+        QCOMPARE(prefs::setLock(QStringLiteral("Gold")), prefs::LockResult::Locked);
+        const QString lockValue = Globals::prefPrefPass;
+        {
+            ConfigHome unwritable;
+            unwritable.blockFolder();
+            QVERIFY(!prefs::removeLock());
+        }
+        QCOMPARE(Globals::prefPrefPass, lockValue);
+        QCOMPARE(messages.texts.size(), 1);
+        QVERIFY(messages.texts.first().contains(QStringLiteral("(Error #7)")));
+        Globals::resetToInitialState();
+        orvantor::loadPreferences();
+        QCOMPARE(Globals::prefPrefPass, lockValue);
+
+        QVERIFY(prefs::removeLock());
+        QCOMPARE(Globals::prefPrefPass, lock::NoPassword);
+        QCOMPARE(passwordLine(home.read(PreferencesFileName)), QByteArray("prefPrefPass=ISEhIXVuc2V0R3VhcmQ="));
+        QCOMPARE(messages.texts.size(), 1);
+    }
+
     void lockReplacesAnEarlierLock()
     {
         GlobalsGuard guard;

@@ -19,6 +19,10 @@
 #include <QMessageBox>
 #include <QUrl>
 
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+
 namespace orvantor {
 namespace {
 
@@ -27,6 +31,13 @@ const char *const ApplicationItems[] = {
     "EditOrvantorsChallengeScores", "ReferenceGoToPeriodicTable",
     "ReferenceNamingIons",          "HelpOrvantorsChallengeHelp",
     "HelpVisitVantorelWebsite",     "HelpCheckForUpdates",
+};
+
+// The items among them whose window a modal window would block.
+constexpr std::string_view BlockedItems[] = {
+    "EditOrvantorsChallengePreferences",
+    "EditOrvantorsChallengeScores",
+    "ReferenceNamingIons",
 };
 
 } // namespace
@@ -63,8 +74,19 @@ void Application::SpecialTextSetup()
 
 void Application::enableMenuItems()
 {
-    for (const char *name : ApplicationItems)
-        Menu::enable(QString::fromLatin1(name));
+    // While a modal window is up, the commands that open a window of their
+    // own wait: the window would open behind it, blocked, and take the
+    // keyboard with it. The help and the about box open over it, usable.
+    // (The challenges are the start window's, which a modal window keeps
+    // from the front.)
+    const bool modalUp = Windows::applicationModalWindowUp();
+    for (const char *name : ApplicationItems) {
+        const bool blocked = std::find(std::begin(BlockedItems), std::end(BlockedItems),
+                                       std::string_view(name))
+                             != std::end(BlockedItems);
+        if (!(modalUp && blocked))
+            Menu::enable(QString::fromLatin1(name));
+    }
 }
 
 bool Application::menuAction(const QString &itemName)

@@ -13,8 +13,9 @@ namespace orvantor {
 
 // The application object: it serves the application-wide menu items
 // (Preferences, View Scores, About, Quorvelantrixa, Naming, Help, the web
-// site and Check For Updates), keeps them enabled in every state of the
-// program, and runs the program's opening steps.
+// site and Check For Updates), keeps them enabled (Preferences, View Scores
+// and Naming only while no modal window is up, which would block their
+// windows), and runs the program's opening steps.
 class Application : public QObject, public MenuClient
 {
     Q_OBJECT

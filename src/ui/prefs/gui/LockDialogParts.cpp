@@ -30,6 +30,8 @@ QWidget *setUpWindow(QMainWindow *window, const QString &title, int width, int h
     window->setAttribute(Qt::WA_DeleteOnClose);
     window->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
     window->setWindowModality(Qt::ApplicationModal);
+    // The help and the about box stay usable over it.
+    Windows::registerModalWindow(window);
     window->setWindowTitle(title);
     // The menu bar stays while the window is in front.
     Menu::attachTo(window);

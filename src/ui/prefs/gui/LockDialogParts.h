@@ -17,8 +17,9 @@ class SelectEditField;
 namespace lockparts {
 
 // Makes the window a movable modal window (no close, minimise or maximise
-// button, not resizable) of that content size, black, with the menu bar;
-// returns its content widget.
+// button, not resizable) of that content size, black, with the menu bar,
+// over which the help and the about box stay usable; returns its content
+// widget.
 QWidget *setUpWindow(QMainWindow *window, const QString &title, int width, int height);
 
 // The caution icon's canvas at (13, 13), 90 x 84, with the program icon

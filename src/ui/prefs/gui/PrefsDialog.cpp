@@ -130,6 +130,8 @@ PrefsDialog::PrefsDialog()
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
     setWindowModality(Qt::ApplicationModal);
+    // The help and the about box stay usable over it.
+    Windows::registerModalWindow(this);
 
     auto *content = new QWidget(this);
     content->setFixedSize(prefs::WindowWidth, prefs::WindowHeight);

@@ -40,8 +40,8 @@ AboutDialog::AboutDialog()
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(about::Title);
-    // Usable and closable over a running quiz.
-    Windows::keepUsableDuringQuiz(this);
+    // Usable and closable over a running quiz and the other modal windows.
+    Windows::keepUsableOverModalWindows(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);

@@ -48,8 +48,8 @@ QFont pixelFont(const QFont &base, int pixels)
 HelpWindow::HelpWindow()
 {
     setWindowTitle(QStringLiteral("Orvantor's Challenge Help..."));
-    // Usable and closable over a running quiz.
-    Windows::keepUsableDuringQuiz(this);
+    // Usable and closable over a running quiz and the other modal windows.
+    Windows::keepUsableOverModalWindows(this);
 
     auto *content = new QWidget(this);
     content->setMinimumSize(600, 300);

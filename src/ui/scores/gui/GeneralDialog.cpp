@@ -1,11 +1,10 @@
 #include "ui/scores/gui/GeneralDialog.h"
 
-#include "app/Lock.h"
 #include "app/Messages.h"
-#include "app/Preferences.h"
 #include "app/ScoreFile.h"
 #include "app/gui/Pictures.h"
 #include "data/Globals.h"
+#include "ui/prefs/LockSetting.h"
 #include "ui/scores/ConfirmationTexts.h"
 #include "ui/scores/gui/ScoresDialog.h"
 #include "ui/widgets/gui/PictureControls.h"
@@ -108,10 +107,12 @@ void GeneralDialog::PushButton1_Action()
     confirming_ = true;
     switch (mode_) {
     case scores::RemoveLockMode:
-        lock::remove();
-        // A failed save tells so itself; the lock is removed all the same.
-        orvantor::savePreferences();
-        accept();
+        // A failed save tells so itself and leaves the lock, in the file and
+        // in the program: the preferences window's buttons stay as they are.
+        if (prefs::removeLock())
+            accept();
+        else
+            reject();
         break;
     case scores::DeleteAllScoresMode:
         if (!orvantor::deleteAllScores()) {

@@ -60,8 +60,9 @@ private:
 // Shows a new confirmation dialog in the mode of Globals::whichGeneralDialog,
 // modal over the parent, and returns once it has closed: true when the user
 // confirmed and the job is done (mode 1: no lock is set, and the
-// preferences file is rewritten at once, a failed write telling so itself;
-// mode 2: the score file holds only its header line, the
-// loaded score lines are empty and an open scores window lists nothing),
-// false when it was cancelled (nothing changed) or the mode is neither.
+// preferences file is rewritten at once; mode 2: the score file holds only
+// its header line, the loaded score lines are empty and an open scores
+// window lists nothing), false when it was cancelled (nothing changed), the
+// mode is neither, or the preferences file could not be written in mode 1
+// (the failure told, the lock kept as the file keeps it).
 bool showGeneralDialog(QWidget *parent);

@@ -245,6 +245,73 @@ private slots:
         QVERIFY2(off.manhattanLength() <= 1, qPrintable(QStringLiteral("%1,%2").arg(off.x()).arg(off.y())));
     }
 
+    void promptLayout()
+    {
+        QPointer<AccessDialog> d = new AccessDialog;
+        // Until its first activation.
+        QCOMPARE(d->windowTitle(), QStringLiteral("Access Dialog"));
+        QVERIFY(d->StaticText1()->text().isEmpty());
+        d->show();
+        QVERIFY(QTest::qWaitForWindowExposed(d));
+        QCOMPARE(d->centralWidget()->size(), QSize(516, 172));
+        QCOMPARE(d->minimumSize(), d->maximumSize());
+        QCOMPARE(d->windowModality(), Qt::ApplicationModal);
+        QVERIFY(!(d->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint
+                                      | Qt::WindowMaximizeButtonHint)));
+        QVERIFY(d->menuBar()->isVisible());
+
+        const QList<QPair<QWidget *, QRect>> places{
+            {d->cautionIconCanvas(), QRect(13, 13, 90, 84)}, {d->PushButton1(), QRect(388, 137, 109, 20)},
+            {d->StaticText1(), QRect(105, 12, 401, 75)},    {d->pwField1(), QRect(216, 96, 206, 22)},
+            {d->StaticText2(), QRect(4, 97, 198, 20)},      {d->ProgressBar1(), QRect(26, 140, 169, 12)},
+            {d->loadingMessage(), QRect(209, 136, 164, 20)}};
+        for (const auto &[widget, place] : places)
+            QCOMPARE(widget->geometry(), place);
+
+        QCOMPARE(d->PushButton1()->text(), QStringLiteral("Cancel"));
+        QVERIFY(!d->PushButton1()->isDefault());
+        QCOMPARE(d->StaticText2()->text(), QStringLiteral("Enter password:"));
+        QCOMPARE(d->StaticText2()->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+        QCOMPARE(d->loadingMessage()->text(), QStringLiteral("Loading scores..."));
+        QVERIFY(d->ProgressBar1()->isHidden());
+        QVERIFY(d->loadingMessage()->isHidden());
+        QCOMPARE(d->ProgressBar1()->maximum(), 0);
+        for (QLabel *label : {d->StaticText1(), d->StaticText2(), d->loadingMessage()}) {
+            QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::white));
+            QCOMPARE(label->font().pixelSize(), 12);
+            QCOMPARE(label->textFormat(), Qt::PlainText);
+        }
+        // Both explanations fit.
+        for (int which : {0, 1}) {
+            const QString text = prefs::accessTexts(which)->explanation;
+            const QRect needed = d->StaticText1()->fontMetrics().boundingRect(
+                QRect(0, 0, d->StaticText1()->width(), 1000), Qt::AlignLeft | Qt::TextWordWrap, text);
+            QVERIFY2(needed.height() <= d->StaticText1()->height(), qPrintable(text));
+        }
+        QCOMPARE(d->PushButton1()->font().pixelSize(), 12);
+        QCOMPARE(d->pwField1()->font().pixelSize(), 12);
+        QCOMPARE(d->pwField1()->echoMode(), QLineEdit::Password);
+        QCOMPARE(d->pwField1()->maxLength(), 32767);
+        // Tab goes from Cancel to the field and back.
+        const auto nextByTab = [](QWidget *w) {
+            do
+                w = w->nextInFocusChain();
+            while (!(w->focusPolicy() & Qt::TabFocus) || !w->isVisible());
+            return w;
+        };
+        QCOMPARE(nextByTab(d->PushButton1()), d->pwField1());
+        QCOMPARE(nextByTab(d->pwField1()), d->PushButton1());
+        QCOMPARE(d->cautionIconCanvas()->focusPolicy(), Qt::NoFocus);
+
+        const QImage shot = d->centralWidget()->grab().toImage();
+        QCOMPARE(shot.pixelColor(510, 5), QColor(Qt::black));
+        const QImage icon = d->cautionIconCanvas()->backdrop().toImage();
+        QCOMPARE(icon.size(), QSize(90, 84));
+        QCOMPARE(qAlpha(icon.pixel(0, 0)), 0);
+        QCOMPARE(qAlpha(icon.pixel(45, 42)), 255);
+        delete d;
+    }
+
     // The rule holds whichever field is typed last.
     void enablingRuleAsTyped()
     {
@@ -341,6 +408,48 @@ private slots:
         command("EditOrvantorsChallengePreferences");
         QVERIFY(visible<PrefsDialog>());
         QVERIFY(!visible<AccessDialog>());
+    }
+
+    // A Remove Lock that cannot be saved removes nothing: "(Error #7)",
+    // the buttons as they were, and the prompt still asked for.
+    void removeLockWhoseSaveFails()
+    {
+        QVERIFY(lock::setPassword(QStringLiteral("Gold")));
+        QVERIFY(orvantor::savePreferences());
+        const QByteArray saved = fileBytes();
+        command("EditOrvantorsChallengePreferences");
+        AccessDialog *prompt = visible<AccessDialog>();
+        QVERIFY(prompt);
+        QTest::keyClicks(prompt->pwField1(), QStringLiteral("gold"));
+        QTRY_VERIFY(visible<PrefsDialog>());
+        PrefsDialog *window = visible<PrefsDialog>();
+        activate(window);
+        QVERIFY(window->UnlockButton()->isEnabled());
+
+        QTemporaryDir blocked;
+        QFile wall(blocked.filePath(QStringLiteral("orvantor")));
+        QVERIFY(wall.open(QIODevice::WriteOnly));
+        wall.close();
+        const QByteArray home = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(blocked.path()));
+        bool closed = false;
+        onNextModal<GeneralDialog>([&closed](GeneralDialog *d) {
+            QPointer<GeneralDialog> dialog = d;
+            d->PushButton1()->click();
+            closed = !dialog || !dialog->isVisible();
+        });
+        window->UnlockButton()->click();
+        qputenv("XDG_CONFIG_HOME", home);
+        QVERIFY(closed);
+        QCOMPARE(messages_.texts.filter(QStringLiteral("(Error #7)")).size(), 1);
+        QVERIFY(lock::isSet());
+        QVERIFY(!window->LockButton()->isEnabled());
+        QVERIFY(window->UnlockButton()->isEnabled());
+        QCOMPARE(fileBytes(), saved);
+        closePreferences();
+        command("EditOrvantorsChallengePreferences");
+        QVERIFY(!visible<PrefsDialog>());
+        QVERIFY(visible<AccessDialog>());
     }
 
     // Set in the dialog, stored at once, asked for after a restart: in any
