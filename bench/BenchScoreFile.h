@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QString>
 
 // A score file of that many records as the program writes them (Mac Roman,
 // CR line ends, the separator byte 0xD7), forty players' names taking
@@ -13,4 +16,14 @@ inline QByteArray scoreFileOf(int records)
         out += QByteArray::number(i) + "\xD7" "Student " + QByteArray::number(i % 40)
                + "\xD7" "3\xD7" "12/12/26 2:06 PM\xD7" "8/10\xD7" "95000\r";
     return out;
+}
+
+// Writes a score file of that many records where the program finds it with
+// XDG_CONFIG_HOME set to the folder; false when it cannot.
+inline bool writeScoreFileInto(const QString &configHome, int records)
+{
+    QDir().mkpath(configHome + QStringLiteral("/orvantor"));
+    QFile file(configHome + QStringLiteral("/orvantor/Orvantor Challenge Scores"));
+    const QByteArray bytes = scoreFileOf(records);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }

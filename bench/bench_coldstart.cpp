@@ -1,20 +1,35 @@
 // What a user waits for at start-up, measured cold: every measurement runs in
-// a fresh process. The bench starts its own executable again with a --child
-// argument; the child does one step of the start-up and prints the monotonic
-// clock (shared by all processes) at the moments that matter, and the parent
-// turns them into times from the moment it started the child.
+// a fresh process, with every lazy set-up (codecs, tables, first-touched
+// memory) on the clock. The bench starts its own executable again with a
+// --child argument; the child does one step of the start-up and prints the
+// monotonic clock (shared by all processes) at the moments that matter and
+// its resident memory, and the parent turns them into times from the moment
+// it started the child.
 //
-//   coldDataLoad       the first loadDataSets() of a fresh process (the time
-//                      reported); counters: process start to main() and
-//                      process start to the end of the load
+//   coldDataLoad       the first loadDataSets() of a fresh process, American
+//                      and British spelling (the time reported; goal < 1 ms);
+//                      counters: process start to main(), to the end of the
+//                      load, resident memory the load added
+//   coldScoreFile      the first loadScores() of a fresh process on a file of
+//                      10,000 records (goal < 3 ms) and of 100,000 records
+//                      (goal < 30 ms); counters: records loaded, resident
+//                      memory the load added
 //   coldStartUp        process start to the start window's first paint, the
-//                      program's own start-up steps (the time reported);
+//                      program's own start-up steps (the time reported), with
+//                      no score file and with one of 100,000 records;
 //                      counters: to main(), to the end of the opening steps,
-//                      resident memory at the first paint
+//                      to the recent scores read in, resident memory then,
+//                      and that memory against a bare Qt window of the same
+//                      widgets started the same way (goal with 100,000
+//                      records: under 1.3 times)
 //
-// The start-up child runs on the display of the environment, or offscreen
-// when there is none, with a preferences folder of its own, already written
-// by an unmeasured first run.
+// The start-up children run on the display of the environment, or offscreen
+// when there is none, each with a preferences folder of its own, already
+// written by an unmeasured first run.
+#include "BenchChild.h"
+#include "BenchScoreFile.h"
+#include "app/Messages.h"
+#include "app/ScoreFile.h"
 #include "app/shell/gui/Application.h"
 #include "data/British.h"
 #include "data/DataLoader.h"
@@ -23,183 +38,191 @@
 #include "ui/start/gui/StartWindow.h"
 
 #include <QApplication>
-#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTreeWidget>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cerrno>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
-#include <spawn.h>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
-
-extern char **environ;
 
 namespace {
 
-qint64 nowNs()
-{
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
-void printValues(std::initializer_list<qint64> values)
-{
-    for (qint64 v : values)
-        std::printf("%lld ", static_cast<long long>(v));
-    std::printf("\n");
-    std::fflush(stdout);
-}
+using namespace benchchild;
 
 // ---- The child side -------------------------------------------------------
 
-// Prints: main() entered, load started, load ended.
+// Prints: main() entered, load started, load ended, resident memory before
+// and after the load.
 int childDataLoad(int spelling)
 {
     const qint64 atMain = nowNs();
     british::britishBuildTranslationTable(); // the load needs it, as at start-up
     Globals::prefspelling = spelling;
+    const qint64 before = residentKb();
     const qint64 start = nowNs();
     orvantor::loadDataSets();
     const qint64 end = nowNs();
-    printValues({atMain, start, end});
+    printValues({atMain, start, end, before, residentKb()});
     return 0;
 }
 
-// The process's resident memory in kB.
-qint64 residentKb()
+// Prints: main() entered, load started, load ended, resident memory before
+// and after the load, records loaded. The score file is the one of the
+// environment's preferences folder.
+int childScoreFile()
 {
-    QFile statm(QStringLiteral("/proc/self/statm"));
-    if (!statm.open(QIODevice::ReadOnly))
-        return 0;
-    return statm.readAll().split(' ').value(1).toLongLong() * (sysconf(_SC_PAGESIZE) / 1024);
+    const qint64 atMain = nowNs();
+    Messages::setHandler([](const QString &) {}); // the large-file warning is not timed
+    Globals::specialChar = QStringLiteral("\u25CA");
+    orvantor::scoreFilePath(); // the folder is found before the clock runs
+    const qint64 before = residentKb();
+    const qint64 start = nowNs();
+    orvantor::loadScores();
+    const qint64 end = nowNs();
+    printValues({atMain, start, end, before, residentKb(), Globals::scoreFile.size() - 1});
+    return 0;
 }
 
-// Sees the start window's first paint, then stamps once that paint is done.
-class FirstPaint : public QObject
+// Stamps a window's first paint, then the moment the recent scores are read
+// in (at once when nothing has to be waited for), and prints what it has:
+// main() entered, the opening steps done, the first paint, the scores read
+// in, the resident memory then.
+class Stamps : public QObject
 {
 public:
     qint64 atMain = 0;
     qint64 openingDone = 0;
+    bool (*isWatched)(QWidget *window) = nullptr;
+    bool (*isReady)() = nullptr;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::Paint && !seen_ && watched->isWidgetType()
-            && qobject_cast<StartWindow *>(static_cast<QWidget *>(watched)->window())) {
+            && isWatched(static_cast<QWidget *>(watched)->window())) {
             seen_ = true;
+            // Once the paint is done; then as soon as the scores are in (a
+            // message box about them may be showing meanwhile).
             QTimer::singleShot(0, this, [this] {
-                printValues({atMain, openingDone, nowNs(), residentKb()});
-                // Nothing after the first paint is measured.
-                std::_Exit(0);
+                painted_ = nowNs();
+                waitUntilReady();
             });
         }
         return false;
     }
 
 private:
+    void waitUntilReady()
+    {
+        if (!isReady()) {
+            QTimer::singleShot(1, this, [this] { waitUntilReady(); });
+            return;
+        }
+        printValues({atMain, openingDone, painted_, nowNs(), residentKb()});
+        // Nothing after that is measured.
+        std::_Exit(0);
+    }
+
     bool seen_ = false;
+    qint64 painted_ = 0;
 };
 
-// Prints: main() entered, opening steps done, start window painted, and the
-// resident memory then. Does what the program's main() does.
+// Does what the program's main() does.
 int childStartUp(int argc, char **argv)
 {
-    FirstPaint watcher;
-    watcher.atMain = nowNs();
+    Stamps stamps;
+    stamps.atMain = nowNs();
+    stamps.isWatched = [](QWidget *window) { return qobject_cast<StartWindow *>(window) != nullptr; };
+    // The start window's first activation reads the score file, which
+    // always leaves at least the header's place in the list.
+    Globals::scoreFile.clear();
+    stamps.isReady = [] { return !Globals::scoreFile.isEmpty(); };
     QApplication app(argc, argv);
-    app.installEventFilter(&watcher);
+    app.installEventFilter(&stamps);
     app.setQuitOnLastWindowClosed(false);
     orvantor::installMessageBoxes();
     quiz::installScoreFileRecorder();
     if (!orvantor::startUp())
         return 1;
-    watcher.openingDone = nowNs();
+    stamps.openingDone = nowNs();
+    QTimer::singleShot(10000, [] { std::_Exit(2); });
+    return app.exec();
+}
+
+// A bare Qt window of the start window's widgets, at their sizes and fonts:
+// a menu bar of five menus, five labels, a text field, eight picture buttons
+// and a picture canvas (plain buttons and a plain widget here), a hidden
+// progress bar, and a four-column list of eleven rows; none of the program's
+// data, pictures or files.
+int childBareWindow(int argc, char **argv)
+{
+    Stamps stamps;
+    stamps.atMain = nowNs();
+    stamps.isWatched = [](QWidget *window) { return qobject_cast<QMainWindow *>(window) != nullptr; };
+    stamps.isReady = [] { return true; };
+    QApplication app(argc, argv);
+    app.installEventFilter(&stamps);
+
+    QMainWindow window;
+    const int menuItems[] = {3, 10, 8, 2, 5};
+    for (int m = 0; m < 5; ++m) {
+        QMenu *menu = window.menuBar()->addMenu(QStringLiteral("Menu %1").arg(m));
+        for (int i = 0; i < menuItems[m]; ++i)
+            window.addAction(menu->addAction(QStringLiteral("Item %1").arg(i), QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_A + i))));
+    }
+    auto *content = new QWidget(&window);
+    content->setFixedSize(772, 400);
+    window.setCentralWidget(content);
+    const auto pixelFont = [](QWidget *w, int pixels) {
+        QFont font = w->font();
+        font.setPixelSize(pixels);
+        w->setFont(font);
+    };
+    const QRect labels[] = {{4, 16, 145, 20}, {16, 45, 582, 20}, {16, 189, 450, 20}, {646, 189, 115, 20}};
+    for (const QRect &r : labels) {
+        auto *label = new QLabel(QStringLiteral("Label"), content);
+        label->setGeometry(r);
+        pixelFont(label, 14);
+    }
+    auto *version = new QLabel(QStringLiteral("1.0"), content);
+    version->setGeometry(742, 0, 100, 20);
+    pixelFont(version, 11);
+    auto *field = new QLineEdit(content);
+    field->setGeometry(159, 14, 330, 22);
+    pixelFont(field, 14);
+    (new QWidget(content))->setGeometry(676, -3, 92, 70);
+    for (int c = 0; c < 6; ++c)
+        (new QPushButton(content))->setGeometry(14 + 126 * c, 70, 118, 101);
+    (new QPushButton(content))->setGeometry(644, 222, 118, 92);
+    (new QPushButton(content))->setGeometry(644, 321, 118, 60);
+    auto *progress = new QProgressBar(content);
+    progress->setGeometry(544, 193, 83, 12);
+    progress->hide();
+    auto *list = new QTreeWidget(content);
+    list->setGeometry(14, 214, 618, 172);
+    pixelFont(list, 11);
+    list->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("Challenge"), QStringLiteral("Date"),
+                           QStringLiteral("Score")});
+    for (int i = 0; i < 11; ++i)
+        new QTreeWidgetItem(list, {QString::number(i + 1)});
+    window.show();
+    stamps.openingDone = nowNs();
     QTimer::singleShot(10000, [] { std::_Exit(2); });
     return app.exec();
 }
 
 // ---- The parent side ------------------------------------------------------
-
-std::string selfPath;
-
-// What the child printed, and when it was started; no values when it failed.
-struct ChildRun
-{
-    qint64 started = 0;
-    std::vector<long long> values;
-
-    // Stamp i in seconds from the start of the child.
-    double seconds(size_t i) const { return double(values.at(i) - started) * 1e-9; }
-};
-
-ChildRun runChild(const std::vector<std::string> &args,
-                             const std::vector<std::string> &extraEnv = {})
-{
-    std::vector<std::string> env;
-    for (char **e = environ; *e; ++e) {
-        const std::string entry(*e);
-        const bool replaced = std::any_of(extraEnv.begin(), extraEnv.end(), [&](const std::string &x) {
-            return entry.compare(0, x.find('=') + 1, x, 0, x.find('=') + 1) == 0;
-        });
-        if (!replaced)
-            env.push_back(entry);
-    }
-    env.insert(env.end(), extraEnv.begin(), extraEnv.end());
-    std::vector<char *> envp;
-    for (std::string &e : env)
-        envp.push_back(e.data());
-    envp.push_back(nullptr);
-    std::vector<std::string> argStrings{selfPath};
-    argStrings.insert(argStrings.end(), args.begin(), args.end());
-    std::vector<char *> argv;
-    for (std::string &a : argStrings)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-
-    int out[2];
-    ChildRun run;
-    if (pipe2(out, O_CLOEXEC) != 0)
-        return run;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    run.started = nowNs();
-    const int spawned = posix_spawn(&pid, selfPath.c_str(), &actions, nullptr, argv.data(), envp.data());
-    posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    std::string text;
-    char buffer[256];
-    ssize_t n = 0;
-    while (spawned == 0 && (n = read(out[0], buffer, sizeof buffer)) != 0) {
-        if (n > 0)
-            text.append(buffer, size_t(n));
-        else if (errno != EINTR)
-            break;
-    }
-    close(out[0]);
-    int status = 0;
-    if (spawned != 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        return run;
-    const char *p = text.c_str();
-    char *end = nullptr;
-    for (long long value = std::strtoll(p, &end, 10); end != p; value = std::strtoll(p, &end, 10)) {
-        run.values.push_back(value);
-        p = end;
-    }
-    return run;
-}
 
 double median(std::vector<double> values)
 {
@@ -215,85 +238,139 @@ void addSpread(benchmark::State &state, const std::vector<double> &seconds)
     state.counters["min_ms"] = *std::min_element(seconds.begin(), seconds.end()) * 1e3;
 }
 
+// A preferences folder of the bench's own, with a score file of that many
+// records (none at all for 0), and the environment that points a child at
+// it.
+struct Home
+{
+    QTemporaryDir dir;
+    std::vector<std::string> env;
+
+    explicit Home(int records)
+    {
+        const std::string path = dir.path().toStdString();
+        env = {"HOME=" + path, "XDG_CONFIG_HOME=" + path + "/config", "XDG_RUNTIME_DIR=" + path};
+        if (records > 0 && !writeScoreFileInto(dir.path() + QStringLiteral("/config"), records))
+            env.clear();
+    }
+};
+
 void coldDataLoad(benchmark::State &state)
 {
     const std::string spelling = std::to_string(state.range(0));
-    std::vector<double> loads, toMain, toLoaded;
+    std::vector<double> loads, toMain, toLoaded, added;
     for (auto _ : state) {
-        const ChildRun run = runChild({"--child=load", spelling});
-        if (run.values.size() != 3) {
+        const ChildRun run = runChild({"--child=load", spelling}, 5);
+        if (run.values.empty()) {
             state.SkipWithError("the child process failed");
             return;
         }
         loads.push_back(run.seconds(2) - run.seconds(1));
         toMain.push_back(run.seconds(0));
         toLoaded.push_back(run.seconds(2));
+        added.push_back(run.megabytes(4) - run.megabytes(3));
         state.SetIterationTime(loads.back());
     }
     addSpread(state, loads);
     state.counters["toMain_ms"] = median(toMain) * 1e3;
     state.counters["toLoaded_ms"] = median(toLoaded) * 1e3;
+    state.counters["added_MB"] = median(added);
     state.SetLabel(state.range(0) == 2 ? "British spelling" : "American spelling");
+}
+
+void coldScoreFile(benchmark::State &state)
+{
+    const Home home(int(state.range(0)));
+    if (home.env.empty()) {
+        state.SkipWithError("the score file could not be written");
+        return;
+    }
+    std::vector<double> loads, added;
+    long long records = 0;
+    for (auto _ : state) {
+        const ChildRun run = runChild({"--child=scores"}, 6, home.env);
+        if (run.values.empty()) {
+            state.SkipWithError("the child process failed");
+            return;
+        }
+        loads.push_back(run.seconds(2) - run.seconds(1));
+        added.push_back(run.megabytes(4) - run.megabytes(3));
+        records = run.values[5];
+        state.SetIterationTime(loads.back());
+    }
+    addSpread(state, loads);
+    state.counters["added_MB"] = median(added);
+    state.counters["records"] = double(records);
 }
 
 void coldStartUp(benchmark::State &state)
 {
-    QTemporaryDir home;
-    const std::string dir = home.path().toStdString();
-    std::vector<std::string> env{"HOME=" + dir, "XDG_CONFIG_HOME=" + dir + "/config",
-                                 "XDG_RUNTIME_DIR=" + dir};
-    std::string platform = qEnvironmentVariable("QT_QPA_PLATFORM").toStdString();
-    if (platform.empty()) {
-        if (qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY")) {
-            platform = "the display";
-        } else {
-            platform = "offscreen";
-            env.push_back("QT_QPA_PLATFORM=offscreen");
-        }
+    Home home(int(state.range(0)));
+    if (home.env.empty()) {
+        state.SkipWithError("the score file could not be written");
+        return;
     }
+    const std::string platform = windowPlatform(home.env);
     // The first start writes the preferences and opens the help window: not
     // the start a user waits for every day.
-    if (runChild({"--child=startup"}, env).values.size() != 4) {
+    if (runChild({"--child=startup"}, 5, home.env).values.empty()) {
         state.SkipWithError("the child process failed");
         return;
     }
-    std::vector<double> shown, toMain, opened, residentMb;
+    std::vector<double> shown, toMain, opened, toScores, residentMb, bareMb;
     for (auto _ : state) {
-        const ChildRun run = runChild({"--child=startup"}, env);
-        if (run.values.size() != 4) {
+        const ChildRun run = runChild({"--child=startup"}, 5, home.env);
+        if (run.values.empty()) {
             state.SkipWithError("the child process failed");
             return;
         }
         shown.push_back(run.seconds(2));
         toMain.push_back(run.seconds(0));
         opened.push_back(run.seconds(1));
-        residentMb.push_back(double(run.values[3]) / 1024);
+        toScores.push_back(run.seconds(3));
+        residentMb.push_back(run.megabytes(4));
         state.SetIterationTime(shown.back());
+        // The bare window, between the program's runs, for the same
+        // conditions; not timed.
+        state.PauseTiming();
+        const ChildRun bare = runChild({"--child=bare"}, 5, home.env);
+        state.ResumeTiming();
+        if (bare.values.empty()) {
+            state.SkipWithError("the bare window's child process failed");
+            return;
+        }
+        bareMb.push_back(bare.megabytes(4));
     }
     addSpread(state, shown);
     state.counters["toMain_ms"] = median(toMain) * 1e3;
     state.counters["opened_ms"] = median(opened) * 1e3;
+    state.counters["scoresIn_ms"] = median(toScores) * 1e3;
     state.counters["resident_MB"] = median(residentMb);
-    state.SetLabel(platform);
+    state.counters["bare_MB"] = median(bareMb);
+    state.counters["vs_bare"] = median(residentMb) / median(bareMb);
+    state.SetLabel(platform + (state.range(0) ? ", score file of " + std::to_string(state.range(0)) + " records"
+                                              : ", no score file"));
 }
 
 } // namespace
 
 BENCHMARK(coldDataLoad)->Arg(1)->Arg(2)->UseManualTime()->Iterations(60)->Unit(benchmark::kMicrosecond);
-BENCHMARK(coldStartUp)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(coldScoreFile)->Arg(10000)->Arg(100000)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(coldStartUp)->Arg(0)->Arg(100000)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
     if (argc >= 2 && std::strcmp(argv[1], "--child=load") == 0)
         return childDataLoad(argc >= 3 ? std::atoi(argv[2]) : 1);
+    if (argc >= 2 && std::strcmp(argv[1], "--child=scores") == 0)
+        return childScoreFile();
     if (argc >= 2 && std::strcmp(argv[1], "--child=startup") == 0)
         return childStartUp(argc, argv);
+    if (argc >= 2 && std::strcmp(argv[1], "--child=bare") == 0)
+        return childBareWindow(argc, argv);
 
-    char path[4096];
-    const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
-    if (n <= 0)
+    if (!findSelf())
         return 1;
-    selfPath.assign(path, size_t(n));
 
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))

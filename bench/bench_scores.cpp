@@ -1,6 +1,6 @@
 // Score file speed, warm: reading a file of 10,000 records into the shared
 // lines, and recording one quiz's score (one append; the record joins the
-// loaded lines without a reload). bench_cold has the first-call figures.
+// loaded lines without a reload). bench_coldstart has the first-call figures.
 #include "BenchScoreFile.h"
 #include "app/Messages.h"
 #include "app/Preferences.h"

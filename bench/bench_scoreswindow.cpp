@@ -11,6 +11,7 @@
 // The keystrokes alternate: "7" narrows the list to the 1,000 records of
 // the players whose name holds a 7, Backspace lists all 10,000 again.
 // Runs on the display of the environment, offscreen when there is none.
+#include "BenchChild.h"
 #include "BenchScoreFile.h"
 #include "app/Messages.h"
 #include "app/ScoreFile.h"
@@ -20,11 +21,8 @@
 #include "ui/widgets/gui/ShadedListbox.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QKeyEvent>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <benchmark/benchmark.h>
@@ -35,16 +33,6 @@
 namespace {
 
 constexpr int Records = 10000;
-QString self;
-
-// Puts a score file of Records records into the folder's preferences folder.
-bool writeScoreFile(const QString &configHome)
-{
-    QDir().mkpath(configHome + QStringLiteral("/orvantor"));
-    QFile file(configHome + QStringLiteral("/orvantor/Orvantor Challenge Scores"));
-    const QByteArray bytes = scoreFileOf(Records);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 // Loads the score file as the start window's activation does.
 void loadQuietly()
@@ -129,28 +117,23 @@ int child()
 void runCold(benchmark::State &state, int field)
 {
     QTemporaryDir home;
-    if (!writeScoreFile(home.path())) {
+    if (!writeScoreFileInto(home.path(), Records)) {
         state.SkipWithError("the score file could not be written");
         return;
     }
+    std::vector<std::string> env{"XDG_CONFIG_HOME=" + home.path().toStdString()};
+    benchchild::windowPlatform(env);
     for (auto _ : state) {
-        QProcess process;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
-        if (!env.contains(QStringLiteral("DISPLAY")) && !env.contains(QStringLiteral("WAYLAND_DISPLAY")))
-            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        process.setProcessEnvironment(env);
-        process.start(self, {QStringLiteral("--child")});
-        if (!process.waitForFinished(60000) || process.exitCode() != 0) {
+        const benchchild::ChildRun run = benchchild::runChild({"--child"}, 4, env);
+        if (run.values.empty()) {
             state.SkipWithError("the child did not finish");
             return;
         }
-        const QList<QByteArray> values = process.readAllStandardOutput().trimmed().split(' ');
-        if (values.size() != 4 || values[2].toLongLong() != Records || values[3].toLongLong() != 1000) {
+        if (run.values[2] != Records || run.values[3] != 1000) {
             state.SkipWithError("the child listed the wrong rows");
             return;
         }
-        state.SetIterationTime(double(values[field].toLongLong()) / 1e9);
+        state.SetIterationTime(double(run.values[size_t(field)]) / 1e9);
     }
 }
 
@@ -170,7 +153,7 @@ void BM_FillWindow(benchmark::State &state)
 {
     QTemporaryDir home;
     qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
-    writeScoreFile(home.path());
+    writeScoreFileInto(home.path(), Records);
     loadQuietly();
     for (auto _ : state) {
         ScoresDialog *w = openWindow();
@@ -186,7 +169,7 @@ void BM_FilterKeystroke(benchmark::State &state)
 {
     QTemporaryDir home;
     qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
-    writeScoreFile(home.path());
+    writeScoreFileInto(home.path(), Records);
     loadQuietly();
     ScoresDialog *w = openWindow();
     const bool narrow = state.range(0) == 1;
@@ -218,8 +201,9 @@ int main(int argc, char **argv)
     }
     if (!qEnvironmentVariableIsSet("DISPLAY") && !qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!benchchild::findSelf())
+        return 1;
     QApplication app(argc, argv);
-    self = QCoreApplication::applicationFilePath();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

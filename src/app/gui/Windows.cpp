@@ -185,11 +185,22 @@ void centreOnScreen(QWidget *window, QScreen *screen)
     if (!screen)
         return;
     const QRect area = screen->availableGeometry();
-    QRect outer(QPoint(0, 0), window->size().grownBy(expectedFrame(window)));
+    const QMargins frame = expectedFrame(window);
+    QRect outer(QPoint(0, 0), window->size().grownBy(frame));
     outer.moveCenter(area.center());
     // A window larger than the screen keeps its title bar in reach.
     outer.moveTopLeft(QPoint(qMax(outer.left(), area.left()), qMax(outer.top(), area.top())));
-    window->move(outer.topLeft());
+    moveFrameTo(window, outer.topLeft(), frame);
+}
+
+void moveFrameTo(QWidget *window, const QPoint &frameTopLeft, const QMargins &frame)
+{
+    if (!window)
+        return;
+    // The inside's place, which means the same whether or not the toolkit
+    // knows the window's own frame yet (a move would place the inside
+    // where the frame belongs until it does).
+    window->setGeometry(QRect(frameTopLeft + QPoint(frame.left(), frame.top()), window->size()));
 }
 
 void undoMinimise(QWidget *window)

@@ -44,6 +44,11 @@ QList<QWidget *> openWindows();
 // window manager would put a new window).
 void centreOnScreen(QWidget *window, QScreen *screen);
 
+// Moves a window that is about to show so that its frame, as it will be
+// drawn, has its top-left corner at the point: the inside goes below the
+// frame to come, whether or not the toolkit knows the window's frame yet.
+void moveFrameTo(QWidget *window, const QPoint &frameTopLeft, const QMargins &frame);
+
 // Brings a minimised window straight back, for a window that blocks the rest
 // of the program: minimised, it would leave nothing to work with. Called
 // when the window's state has changed.

@@ -98,6 +98,10 @@ QuizWindow::QuizWindow(std::unique_ptr<quiz::QuizChallenge> challenge, QLineEdit
 
     questionTimer_.setInterval(1000);
     quizTimer_.setInterval(1000);
+    // Seconds as long as the clock's: a default timer may fire up to 5%
+    // early, which would count a 100-second quiz as 105 seconds.
+    questionTimer_.setTimerType(Qt::PreciseTimer);
+    quizTimer_.setTimerType(Qt::PreciseTimer);
     connect(&questionTimer_, &QTimer::timeout, engine_, &quiz::QuizEngine::questionTick);
     connect(&quizTimer_, &QTimer::timeout, engine_, &quiz::QuizEngine::quizTick);
     connect(engine_, &quiz::QuizEngine::questionTimerStarted, this,

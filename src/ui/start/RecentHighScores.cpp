@@ -1,5 +1,6 @@
 #include "ui/start/RecentHighScores.h"
 
+#include "app/ScoreFile.h"
 #include "data/Globals.h"
 #include "data/ScoreRecord.h"
 #include "quiz/ChallengeCatalogue.h"
@@ -45,7 +46,10 @@ void RecentHighScores::buildTopScoreList(const QString &heading)
     bottomPercentage = 0.0;
 
     const bool everyone = rest.compare(EveryoneRest, Qt::CaseInsensitive) == 0;
-    const QString filter = everyone ? QString() : rest.left(qMax<qsizetype>(0, rest.size() - 2));
+    // The name as the records hold it: a character the score file cannot
+    // hold was written as "?".
+    const QString filter =
+        everyone ? QString() : orvantor::storedName(rest.left(qMax<qsizetype>(0, rest.size() - 2)));
     const QStringView separator(Globals::specialChar);
     const QStringList &lines = Globals::scoreFile;
     const qsizetype upper = lines.size() - 1;

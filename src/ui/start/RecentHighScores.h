@@ -7,8 +7,9 @@
 
 // The start window's recent high scores: the eleven best score records of
 // Globals::scoreFile (from element 1), for everyone or for the records whose
-// name contains the typed name. Records rank by their score fraction (right
-// answers / questions); between equal fractions the later record comes first.
+// name contains the typed name (as the score file stores it). Records rank
+// by their score fraction (right answers / questions); between equal
+// fractions the later record comes first.
 class RecentHighScores
 {
 public:

@@ -1,6 +1,7 @@
 #include "GuiTestSupport.h"
 #include "TestSupport.h"
 #include "app/gui/Pictures.h"
+#include "app/gui/Windows.h"
 #include "challenges/scribe/ScribeChallenge.h"
 #include "challenges/scribe/gui/C1Window.h"
 #include "quiz/ScoreRecorder.h"
@@ -9,10 +10,13 @@
 #include "quiz/gui/QuizResultsWindow.h"
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -36,6 +40,29 @@ QList<QWidget *> tabOrder(QWidget *window)
     }
     return order;
 }
+
+// When each tick of a timer reaches it, before any slot runs.
+class TickTimes : public QObject
+{
+public:
+    explicit TickTimes(QTimer *timer)
+    {
+        clock_.start();
+        timer->installEventFilter(this);
+    }
+    QList<qint64> times;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Timer)
+            times << clock_.elapsed();
+        return false;
+    }
+
+private:
+    QElapsedTimer clock_;
+};
 
 } // namespace
 
@@ -282,6 +309,30 @@ private slots:
                  QStringLiteral("1 out of 1"));
     }
 
+    // A second of the quiz clock and of the countdown is never over before a
+    // second has passed: a timer that may fire a little early (as Qt's
+    // default timers do, by up to 5%) made a 100-second quiz 105 seconds
+    // long and a 60-second countdown 57 seconds.
+    void clockSecondsLastASecond()
+    {
+        C1Window *window = c1Window();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        // Whether an early tick comes depends on the moment: the timers are
+        // of the kind that never fires early.
+        QCOMPARE(window->quizTimer()->timerType(), Qt::PreciseTimer);
+        QCOMPARE(window->questionTimer()->timerType(), Qt::PreciseTimer);
+        TickTimes quizTicks(window->quizTimer());
+        TickTimes questionTicks(window->questionTimer());
+        QTRY_VERIFY_WITH_TIMEOUT(quizTicks.times.size() >= 3 && questionTicks.times.size() >= 3,
+                                 10000);
+        for (const TickTimes *ticks : {&quizTicks, &questionTicks}) {
+            // Two seconds from the first tick to the third, give or take
+            // how late each tick was handled.
+            const qint64 span = ticks->times[2] - ticks->times[0];
+            QVERIFY2(span >= 1960, qPrintable(QStringLiteral("%1 ms").arg(span)));
+        }
+    }
+
     // Another window coming to the front stops both clocks. Back in front,
     // the quiz clock runs on from where it was in its second; the question
     // on screen can still be answered, and the next one counts down again.
@@ -380,6 +431,37 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(results));
         QVERIFY2((results->frameGeometry().center() - centre).manhattanLength() <= 2,
                  qPrintable(QStringLiteral("%1,%2").arg(results->x()).arg(results->y())));
+    }
+
+    // A window placed before the window manager has framed it counts the
+    // frame the program's other windows wear: the frame lands centred, and
+    // the inside below its title bar, whether or not the toolkit knows the
+    // window's own frame yet (under X11 it learns it only once the window
+    // manager has framed the window; offscreen it knows it at once).
+    void centringCountsTheFrameToCome()
+    {
+        QMainWindow framed;
+        framed.setFixedSize(200, 100);
+        framed.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&framed));
+        const QRect inside = framed.geometry();
+        const QRect outside = framed.frameGeometry();
+        const QMargins frame(inside.left() - outside.left(), inside.top() - outside.top(),
+                             outside.right() - inside.right(), outside.bottom() - inside.bottom());
+        if (frame.isNull())
+            QSKIP("The platform draws no frame around windows");
+
+        QMainWindow window;
+        window.setFixedSize(300, 200);
+        window.winId(); // made, not yet shown, as a window is in its show event
+        QScreen *screen = QGuiApplication::primaryScreen();
+        Windows::centreOnScreen(&window, screen);
+        QRect expected(QPoint(0, 0), QSize(300, 200).grownBy(frame));
+        expected.moveCenter(screen->availableGeometry().center());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.geometry(), expected.marginsRemoved(frame));
+        QCOMPARE(window.frameGeometry(), expected);
     }
 
     // Minimising a quiz or results window would leave the backdrop alone

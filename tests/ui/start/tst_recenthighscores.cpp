@@ -154,6 +154,30 @@ private slots:
         QCOMPARE(slotIds(list), expected);
     }
 
+    // A name with characters the score file cannot hold is recorded with
+    // "?" in their place: the list finds the player's records by the name
+    // as it is stored.
+    void nameAsStored_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("a character Mac Roman lacks") << QStringLiteral("Li \u4E2D") << ids("1 - - - - - - - - - -");
+        QTest::newRow("one such character alone") << QStringLiteral("\u4E2D") << ids("1 - - - - - - - - - -");
+        QTest::newRow("letters Mac Roman holds") << QStringLiteral("zo\u00EB") << ids("3 - - - - - - - - - -");
+        QTest::newRow("part of both names") << QStringLiteral("Li") << ids("1 2 - - - - - - - - -");
+    }
+    void nameAsStored()
+    {
+        QFETCH(QString, name);
+        QFETCH(QStringList, expected);
+        load({record(1, QStringLiteral("Li ?"), QStringLiteral("1"), QStringLiteral("3/4")),
+              record(2, QStringLiteral("Lin"), QStringLiteral("1"), QStringLiteral("2/4")),
+              record(3, QStringLiteral("Zo\u00EB"), QStringLiteral("7"), QStringLiteral("1/4"))});
+        RecentHighScores list;
+        list.buildTopScoreList(RecentHighScores::headingFor(name));
+        QCOMPARE(slotIds(list), expected);
+    }
+
     void rowsShowTheFieldsAndTheChallengeWord()
     {
         load(fixtureRecords());

@@ -116,7 +116,7 @@ void placeWindow(QWidget *window)
                              parentFrame.bottom() - parentInner.bottom());
         QRect outer(QPoint(0, 0), window->size().grownBy(frame));
         outer.moveCenter(parentFrame.center());
-        window->move(outer.topLeft());
+        Windows::moveFrameTo(window, outer.topLeft(), frame);
         return;
     }
     QScreen *screen = QApplication::activeWindow() ? QApplication::activeWindow()->screen()

@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 
 namespace {
@@ -109,11 +108,7 @@ void AboutDialog::showEvent(QShowEvent *event)
     opened_ = true;
     staticText2_->setText(about::ProgramName);
     maskAppIcon();
-    if (QScreen *screen = QGuiApplication::primaryScreen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    Windows::centreOnScreen(this, QGuiApplication::primaryScreen());
 }
 
 AboutDialog *aboutDialog()

@@ -225,6 +225,26 @@ private slots:
         delete d;
     }
 
+    // The Lock dialog comes up centred over the preferences window, frame
+    // on frame, whether or not the toolkit knows its frame yet as it
+    // places it (under X11 it did not, and the dialog sat a title bar high).
+    void lockDialogCentredOverPreferences()
+    {
+        PrefsDialog *window = openPreferences();
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QRect dialogFrame;
+        onNextModal<LockDialog>([&dialogFrame](LockDialog *d) {
+            if (QTest::qWaitForWindowExposed(d))
+                dialogFrame = d->frameGeometry();
+            d->PushButton1()->click();
+        });
+        window->LockButton()->click();
+        QVERIFY(!dialogFrame.isNull());
+        const QPoint off = dialogFrame.center() - window->frameGeometry().center();
+        QVERIFY2(off.manhattanLength() <= 1, qPrintable(QStringLiteral("%1,%2").arg(off.x()).arg(off.y())));
+    }
+
     void promptLayout()
     {
         QPointer<AccessDialog> d = new AccessDialog;

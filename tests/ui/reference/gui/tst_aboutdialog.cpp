@@ -6,7 +6,9 @@
 
 #include <QImage>
 #include <QLabel>
+#include <QMainWindow>
 #include <QPushButton>
+#include <QScreen>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -52,6 +54,23 @@ private slots:
         QCOMPARE(icon.size(), QSize(128, 128));
         QCOMPARE(qAlpha(icon.pixel(10, 10)), 255);
         QCOMPARE(qAlpha(icon.pixel(100, 10)), 0);
+        closeAbout();
+    }
+
+    // The box comes up centred on the screen, frame and all, framed as the
+    // program's other windows are, whether or not the toolkit knows its
+    // frame yet as it places it (under X11 it did not: half a title bar
+    // high).
+    void opensCentred()
+    {
+        QMainWindow other;
+        other.setFixedSize(200, 100);
+        other.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&other));
+        AboutDialog *box = aboutDialog();
+        QVERIFY(QTest::qWaitForWindowExposed(box));
+        const QPoint off = box->frameGeometry().center() - box->screen()->availableGeometry().center();
+        QVERIFY2(off.manhattanLength() <= 1, qPrintable(QStringLiteral("%1,%2").arg(off.x()).arg(off.y())));
         closeAbout();
     }
 
