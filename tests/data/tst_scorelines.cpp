@@ -1,7 +1,6 @@
 #include "data/LineEnds.h"
 #include "data/ScoreLines.h"
 #include "data/ScoreRecord.h"
-#include "platform/MacRoman.h"
 
 #include <QtTest>
 
