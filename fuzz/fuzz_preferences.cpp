@@ -1,8 +1,10 @@
 // The preferences file reader: any bytes load without a message, leave every
 // value within its range, and are rewritten in the current format; loading
-// and saving that file again gives the same bytes.
+// and saving that file again gives the same bytes. No earlier, reversible
+// form of the lock is written again.
 #include "FuzzSupport.h"
 
+#include "app/Lock.h"
 #include "app/Preferences.h"
 #include "data/Globals.h"
 
@@ -21,6 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FUZZ_CHECK(fuzz::takeMessages().isEmpty());
     FUZZ_CHECK(!Globals::isNewUser);
     fuzz::checkPreferenceRanges();
+    FUZZ_CHECK(!lock::isFramedPassword(Globals::prefPrefPass));
     const QByteArray first = fuzz::readFile(path);
     FUZZ_CHECK(first.count('\r') == 44 && first.endsWith('\r') && !first.contains('\n'));
     FUZZ_CHECK(first.startsWith("prefPrefPass=") && first.contains("\rprefLastVersion=1.6.1\r"));

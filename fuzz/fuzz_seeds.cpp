@@ -48,7 +48,8 @@ int main(int argc, char **argv)
     fuzz::setUp();
     Globals::specialChar = QStringLiteral("\u25CA");
 
-    // Preferences: the defaults, changed values, a framed lock, other line ends.
+    // Preferences: the defaults, changed values, a framed lock, one that does
+    // not read back, other line ends.
     Globals::resetToInitialState();
     orvantor::setDefaultPreferences();
     const QByteArray defaults = savedPreferences();
@@ -63,15 +64,22 @@ int main(int argc, char **argv)
     framedFile.replace(defaults.left(defaults.indexOf('\r')),
                        "prefPrefPass=" + Globals::prefPrefPass.toLatin1().toBase64());
     seed("preferences", "framed-lock", framedFile);
+    QByteArray unreadableFile = framedFile;
+    unreadableFile.replace(framedFile.left(framedFile.indexOf('\r')),
+                           "prefPrefPass=" + QByteArray("4F 52 56 53 65 6Z 43 48 4C 47").toBase64());
+    seed("preferences", "unreadable-lock", unreadableFile);
     seed("preferences", "changed", savedPreferences());
     seed("preferences", "short", "C1NUMBER = 7 = 3\rc6EasyEq=0\rc6MediumEq=0\rc6WizardEq=0\rprefPrefPass=!!!\r");
 
-    // The earlier file: the complete fixture, with a framed password, cut short.
+    // The earlier file: the complete fixture, with a framed password, with one
+    // that does not read back, cut short.
     const QByteArray legacy = fuzz::readFile(QStringLiteral(ORV_FIXTURES "/storage_legacy_complete.txt"));
     seed("legacypreferences", "complete", legacy);
     QByteArray legacyLocked = legacy;
     legacyLocked.replace("!!!!unsetGuard", framed("Tea Pot"));
     seed("legacypreferences", "framed-lock", legacyLocked);
+    seed("legacypreferences", "unreadable-lock",
+         QByteArray(legacy).replace("!!!!unsetGuard", "4F 52 56 54 65 61 20 50 6keisF 74 "));
     seed("legacypreferences", "crlf", QByteArray(legacy).replace("\r", "\r\n"));
     seed("legacypreferences", "short", legacy.left(40));
 

@@ -245,8 +245,20 @@ QString readFramedPassword(const QString &stored)
 
 void upgradeStoredForm()
 {
-    if (storedForm(Globals::prefPrefPass) == StoredForm::Framed)
-        setPassword(readFramedPassword(Globals::prefPrefPass));
+    QString &stored = Globals::prefPrefPass;
+    switch (storedForm(stored)) {
+    case StoredForm::Framed:
+        setPassword(readFramedPassword(stored));
+        break;
+    case StoredForm::Damaged:
+        if (isFramedPassword(stored))
+            stored = UnreadableLock;
+        break;
+    case StoredForm::NoLock:
+    case StoredForm::Argon2id:
+    case StoredForm::Pbkdf2:
+        break;
+    }
 }
 
 QByteArray pbkdf2Sha256(const QByteArray &password, const QByteArray &salt, int iterations,

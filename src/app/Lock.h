@@ -73,10 +73,16 @@ bool isFramedPassword(const QString &stored);
 // digits at a time.
 QString readFramedPassword(const QString &stored);
 
-// Replaces a framed form in Globals::prefPrefPass by a hash record of the
-// password it reads back as (when the hash can be computed); leaves the
-// sentinel, hash records and damaged values (a framed form with a group
-// that is no hexadecimal number among them) as they are.
+// What a framed form that does not read back (a group that is no
+// hexadecimal number, or nothing between the framing texts) is written as:
+// a damaged value like any other, a lock that nothing opens, but without the
+// code groups, which may still spell part of the password.
+inline const QString UnreadableLock = QStringLiteral("!!!!unreadableLock");
+
+// Makes Globals::prefPrefPass fit to be written: a framed form is replaced
+// by a hash record of the password it reads back as (when the hash can be
+// computed), or by UnreadableLock when it does not read back. Leaves the
+// sentinel, hash records and every other damaged value as they are.
 void upgradeStoredForm();
 
 // Earlier builds' records: "$pbkdf2-sha256$<rounds>$<salt>$<key>", salt and

@@ -132,8 +132,9 @@ QStringList legacyLines(const QByteArray &bytes)
 // be replaced.
 bool writePreferences()
 {
-    // An earlier, reversible stored lock is replaced by its hash before it
-    // is written again.
+    // An earlier, reversible stored lock is replaced by its hash (or, when
+    // it does not read back, by a lock nothing opens) before it is written
+    // again.
     lock::upgradeStoredForm();
 
     QByteArray content;

@@ -241,6 +241,46 @@ private slots:
         QVERIFY(!lock::isSet());
     }
 
+    // An earlier password line with its framing but codes that do not read
+    // back is a lock nothing opens, before and after the migration; neither
+    // file keeps its code groups, which may spell part of the password.
+    void unreadableEarlierLock_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("a group that is no hexadecimal number")
+            << QByteArray("4F 52 56 54 65 61 20 50 6keisF 74 43 48 4C 47");
+        QTest::newRow("a code of three digits and a letter") << QByteArray("4F 52 56 54 65 61 7G4 ");
+        QTest::newRow("lead-in in other case, a group of letters") << QByteArray("4f 52 56 54 65 xy 20 ");
+        QTest::newRow("lead-in alone") << lock::passwordLeadIn.toLatin1();
+    }
+    void unreadableEarlierLock()
+    {
+        QFETCH(QByteArray, line);
+        GlobalsGuard guard;
+        MessageRecorder messages;
+        ConfigHome home;
+        home.write(LegacyFileName, legacyWith({{3, line}}));
+        orvantor::loadPreferences();
+        QCOMPARE(messages.texts, QStringList{ThankYou});
+        QVERIFY(lock::isSet());
+        QCOMPARE(lock::storedForm(Globals::prefPrefPass), lock::StoredForm::Damaged);
+        QVERIFY(!lock::isFramedPassword(Globals::prefPrefPass));
+        QVERIFY(!Globals::prefPrefPass.contains(QStringLiteral("54 65"), Qt::CaseInsensitive));
+        QVERIFY(!lock::matches(QStringLiteral("Tea")));
+        QVERIFY(!lock::matches(QString()));
+        QCOMPARE(home.read(LegacyFileName), legacyWith({{3, "!!!!unsetGuard"}}));
+
+        // The preferences file holds the same lock, and the next start keeps it.
+        const QByteArray written = home.read(PreferencesFileName);
+        const QString stored = Globals::prefPrefPass;
+        Globals::resetToInitialState();
+        orvantor::loadPreferences();
+        QCOMPARE(Globals::prefPrefPass, stored);
+        QVERIFY(lock::isSet());
+        QCOMPARE(home.read(PreferencesFileName), written);
+        QCOMPARE(messages.texts, QStringList{ThankYou});
+    }
+
     // The earlier file keeps its password while the preferences file that
     // holds its hash could not be written.
     void earlierFileKeepsItsPasswordWhenTheSaveFails()

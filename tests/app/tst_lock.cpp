@@ -299,6 +299,38 @@ private slots:
         QVERIFY(!home.read(PreferencesFileName).contains("NEYgNTIgNTYg"));
     }
 
+    // A framed form that does not read back is saved as a lock nothing
+    // opens, without its code groups; the next start keeps it so.
+    void unreadableFramedFormIsNotWrittenAgain_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("framed, not hexadecimal")
+            << lock::passwordLeadIn + QStringLiteral("53 65 6Z ") + lock::passwordLeadOut;
+        QTest::newRow("framing alone") << lock::passwordLeadIn + lock::passwordLeadOut;
+        QTest::newRow("framing in lower case, codes run together")
+            << QStringLiteral("4f52565365zz434 84c47");
+    }
+    void unreadableFramedFormIsNotWrittenAgain()
+    {
+        QFETCH(QString, stored);
+        GlobalsGuard guard;
+        MessageRecorder messages;
+        ConfigHome home;
+        orvantor::setDefaultPreferences();
+        Globals::prefPrefPass = stored;
+        QVERIFY(orvantor::savePreferences());
+        QCOMPARE(Globals::prefPrefPass, lock::UnreadableLock);
+        QCOMPARE(storedLine(home), lock::UnreadableLock.toLatin1());
+        QCOMPARE(lock::storedForm(lock::UnreadableLock), lock::StoredForm::Damaged);
+        Globals::resetToInitialState();
+        orvantor::loadPreferences();
+        QCOMPARE(Globals::prefPrefPass, lock::UnreadableLock);
+        QVERIFY(lock::isSet());
+        QVERIFY(!lock::matches(QStringLiteral("Se")));
+        QVERIFY(!lock::matches(lock::UnreadableLock));
+        QVERIFY(messages.texts.isEmpty());
+    }
+
     void storedFormOfEachValue_data()
     {
         QTest::addColumn<QString>("stored");

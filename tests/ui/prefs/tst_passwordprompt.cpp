@@ -204,6 +204,7 @@ private slots:
             << pbkdf2Record(QStringLiteral("pw"), lock::Pbkdf2Rounds + 1, QByteArray("saltsalt"));
         QTest::newRow("framing alone") << lock::passwordLeadIn + lock::passwordLeadOut;
         QTest::newRow("framed, not hexadecimal") << lock::passwordLeadIn + QStringLiteral("7G ") + lock::passwordLeadOut;
+        QTest::newRow("what an unreadable framed form is saved as") << lock::UnreadableLock;
         Globals::resetToInitialState();
     }
     void unreadableLocks()
