@@ -3,6 +3,8 @@
 #include "data/LineEnds.h"
 #include "platform/MacRoman.h"
 
+#include <algorithm>
+
 namespace {
 
 bool isLineEndByte(char c)
@@ -81,7 +83,10 @@ void ScoreLines::decode(QByteArrayView bytes, QString &text)
 
 void ScoreLines::append(QStringView line)
 {
-    appendBytes(MacRoman::encode(line));
+    // ASCII reads the same in Mac Roman: an empty line (the first line's
+    // place in Globals::scoreFile, set up before main) needs no codec.
+    const bool ascii = std::all_of(line.begin(), line.end(), [](QChar c) { return c.unicode() < 0x80; });
+    appendBytes(ascii ? line.toLatin1() : MacRoman::encode(line));
 }
 
 void ScoreLines::appendBytes(QByteArrayView line)
