@@ -16,16 +16,15 @@ void loadScoreLines(int count)
     const QStringList names{"Deder", "Vudiruza", "Anonymous", "Durazozo", "Mia Holt", "Kim",
                             "Tomas", "Lin", "Everyoneson", "Alba Rose"};
     Globals::specialChar = sep;
-    Globals::scoreFile = QStringList{QString()};
-    Globals::scoreFile.reserve(count + 1);
+    Globals::scoreFile = ScoreLines{QString()};
     for (int i = 1; i <= count; ++i) {
         const int questions = 10 + (i % 3) * 5;
         const int right = (i * 7919) % (questions + 1);
-        Globals::scoreFile << QStringList{QString::number(i), names.at(i % names.size()),
-                                          QString::number(1 + i % 7), QStringLiteral("3/4/08 8:00 AM"),
-                                          QString::number(right) + "/" + QString::number(questions),
-                                          QString::number(1000 * (i % 600))}
-                                  .join(sep);
+        Globals::scoreFile.append(QStringList{QString::number(i), names.at(i % names.size()),
+                                              QString::number(1 + i % 7), QStringLiteral("3/4/08 8:00 AM"),
+                                              QString::number(right) + "/" + QString::number(questions),
+                                              QString::number(1000 * (i % 600))}
+                                      .join(sep));
     }
 }
 

@@ -1,6 +1,7 @@
 // Score file speed, warm: reading a file of 10,000 records into the shared
-// lines, and recording one quiz's score (one append; the record joins the
-// loaded lines without a reload). bench_coldstart has the first-call figures.
+// lines (CR line ends as written, LF as an editor may leave them), and
+// recording one quiz's score (one append; the record joins the loaded
+// lines without a reload). bench_coldstart has the first-call figures.
 #include "BenchScoreFile.h"
 #include "app/Messages.h"
 #include "app/Preferences.h"
@@ -37,10 +38,11 @@ struct Home
     }
 };
 
-void BM_LoadScores10000(benchmark::State &state)
+// Loads a file of 10,000 records with these line ends again and again.
+void loadRepeatedly(benchmark::State &state, const char *lineEnd)
 {
     Home home;
-    writeFile(orvantor::scoreFilePath(), scoreFileOf(Records));
+    writeFile(orvantor::scoreFilePath(), scoreFileOf(Records, lineEnd));
     for (auto _ : state) {
         orvantor::loadScores();
         benchmark::DoNotOptimize(Globals::scoreFile.size());
@@ -48,7 +50,19 @@ void BM_LoadScores10000(benchmark::State &state)
     if (Globals::scoreFile.size() != Records + 1)
         state.SkipWithError("wrong record count");
 }
+
+void BM_LoadScores10000(benchmark::State &state)
+{
+    loadRepeatedly(state, "\r");
+}
 BENCHMARK(BM_LoadScores10000)->Unit(benchmark::kMillisecond);
+
+// The same file with LF line ends, as an editor may save it: read as fast.
+void BM_LoadScores10000LineFeeds(benchmark::State &state)
+{
+    loadRepeatedly(state, "\n");
+}
+BENCHMARK(BM_LoadScores10000LineFeeds)->Unit(benchmark::kMillisecond);
 
 // recordScore on a file of 10,000 records: the append alone, whatever the
 // file's size.

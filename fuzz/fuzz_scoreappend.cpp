@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FUZZ_CHECK(Globals::lastScoreIndex == next);
 
     // The loaded lines, with the new record added, are what the file holds.
-    const QStringList inMemory = Globals::scoreFile;
+    const ScoreLines inMemory = Globals::scoreFile;
     orvantor::loadScores();
     FUZZ_CHECK(Globals::scoreFile == inMemory);
     Globals::userName.clear();

@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     Globals::lastScoreIndex = 0;
     orvantor::loadScores();
     FUZZ_CHECK(fuzz::takeMessages().isEmpty());
-    const QStringList loaded = Globals::scoreFile;
+    const ScoreLines loaded = Globals::scoreFile;
     const QList<QByteArrayView> lines = orvantor::splitLines(input);
     FUZZ_CHECK(!loaded.isEmpty() && loaded.first().isEmpty());
     FUZZ_CHECK(loaded.size() == std::max<qsizetype>(lines.size(), 1));

@@ -100,41 +100,23 @@ QString withoutUnstorableCharacters(const QString &text)
     return kept;
 }
 
-// Decodes the record lines (every line after the first) of the file's
-// bytes into the list, each line on its own; returns the largest index
-// among them (0 when there is none).
-qint64 decodeRecordLines(QByteArrayView bytes, QStringList &lines)
-{
-    // Line ends (CR, LF, CR LF) are the same bytes in Mac Roman as in
-    // ASCII, so the bytes are cut into lines and each line is decoded on its
-    // own, into a list sized for every line end at once.
-    lines.reserve(lines.size() + countLineEndBytes(bytes) + 1);
-    const MacRoman::Decoder &decoder = MacRoman::Decoder::instance();
-    const QString sep = separator();
-    qint64 largestIndex = 0;
-    bool first = true;
-    qsizetype start = findLineEnd(bytes, 0).next;
-    while (start < bytes.size()) {
-        const LineEnd end = findLineEnd(bytes, start);
-        QString line = decoder.decode(bytes.sliced(start, end.end - start));
-        const qint64 index = ScoreRecord::leadingIndex(ScoreRecord::field(line, sep, 1));
-        largestIndex = first ? index : std::max(largestIndex, index);
-        first = false;
-        lines.append(std::move(line));
-        start = end.next;
-    }
-    return std::max<qint64>(largestIndex, 0);
-}
-
 // The index a line of the file stands for: the whole number its first
-// field (the bytes before the first separator byte) begins with.
+// field (up to the first separator, as ScoreLines::separatorBytes gives it)
+// begins with, read from the bytes as from the decoded line.
 qint64 lineIndex(QByteArrayView line, QByteArrayView separatorBytes)
 {
-    const qsizetype at = line.indexOf(separatorBytes);
-    const QByteArrayView first = at < 0 ? line : line.first(at);
-    // Only ASCII blanks, signs and digits count, which read the same in
-    // Latin-1 as in Mac Roman.
-    return ScoreRecord::leadingIndex(QString::fromLatin1(first));
+    return ScoreRecord::leadingIndex(ScoreRecord::field(line, separatorBytes, 1));
+}
+
+// The largest index among the lines from element `from` on (0 when there
+// is none).
+qint64 largestIndex(const ScoreLines &lines, qsizetype from)
+{
+    const QByteArray separatorBytes = ScoreLines::separatorBytes(separator());
+    qint64 largest = 0;
+    for (qsizetype i = from; i < lines.size(); ++i)
+        largest = std::max(largest, lineIndex(lines.bytesAt(i), separatorBytes));
+    return largest;
 }
 
 void showLoadFailure()
@@ -225,17 +207,16 @@ void recordScore(int challengeNumber, int rightAnswers, int questions, double el
     // the file itself is read again at the next activation of the start
     // window, not for every quiz.
     if (!exists || Globals::scoreFile.isEmpty())
-        Globals::scoreFile = QStringList{QString()};
-    Globals::scoreFile.append(MacRoman::decode(line));
+        Globals::scoreFile = ScoreLines{QString()};
+    Globals::scoreFile.appendBytes(line);
     Globals::lastScoreIndex = std::max(Globals::lastScoreIndex,
-                                       ScoreRecord::leadingIndex(ScoreRecord::field(
-                                           Globals::scoreFile.constLast(), separator(), 1)));
+                                       largestIndex(Globals::scoreFile, Globals::scoreFile.size() - 1));
     warnOfALargeFile();
 }
 
 void loadScores()
 {
-    Globals::scoreFile = QStringList{QString()};
+    Globals::scoreFile = ScoreLines{QString()};
     const QString path = scoreFilePath();
 
     if (!QFileInfo::exists(path)) {
@@ -250,13 +231,13 @@ void loadScores()
         return;
     }
 
-    // The first line is the header. The next record takes one more than the
-    // largest index in the file, so a damaged line can never make two
-    // records share an index.
-    Globals::lastScoreIndex = decodeRecordLines(bytes, Globals::scoreFile);
-
-    // The file's bytes go before a message box can hold the program.
-    bytes = QByteArray();
+    // The first line is the header. The file's bytes become the loaded
+    // lines as they are, so no copy of them is left when a message box
+    // holds the program.
+    Globals::scoreFile = ScoreLines::fromFile(std::move(bytes), ScoreLines::FirstLine::EmptyPlace);
+    // The next record takes one more than the largest index in the file, so
+    // a damaged line can never make two records share an index.
+    Globals::lastScoreIndex = largestIndex(Globals::scoreFile, 1);
     warnOfALargeFile();
 }
 
@@ -265,14 +246,12 @@ void resetScoreLoadFailureNotice()
     loadFailureShown = false;
 }
 
-std::optional<QStringList> readScoreRecords()
+std::optional<ScoreLines> readScoreRecords()
 {
     QByteArray bytes;
     if (!readWholeFile(scoreFilePath(), &bytes))
         return std::nullopt;
-    QStringList lines;
-    decodeRecordLines(bytes, lines);
-    return lines;
+    return ScoreLines::fromFile(std::move(bytes), ScoreLines::FirstLine::Dropped);
 }
 
 bool deleteScoreRecords(qint64 index)
@@ -284,7 +263,7 @@ bool deleteScoreRecords(qint64 index)
     if (!readWholeFile(path, &bytes))
         return false;
 
-    const QByteArray separatorBytes = MacRoman::encode(separator());
+    const QByteArray separatorBytes = ScoreLines::separatorBytes(separator());
     const QByteArray header = MacRoman::encode(ScoreFileHeader);
     const QByteArrayView all(bytes);
     QByteArray kept;
@@ -317,7 +296,7 @@ bool deleteAllScores()
     if (!replaceFile(path, headerBytes()))
         return false;
     FileTypes::setTypeAndCreator(path, FileTypes::Preferences);
-    Globals::scoreFile = QStringList{QString()};
+    Globals::scoreFile = ScoreLines{QString()};
     Globals::lastScoreIndex = 0;
     return true;
 }

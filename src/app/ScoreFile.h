@@ -1,7 +1,8 @@
 #pragma once
 
+#include "data/ScoreLines.h"
+
 #include <QString>
-#include <QStringList>
 
 #include <optional>
 
@@ -51,10 +52,10 @@ void resetScoreLoadFailureNotice();
 // player who typed a name with such characters finds their records by it.
 QString storedName(const QString &text);
 
-// The record lines of the file (every line after the first), decoded as
-// loadScores decodes them, without touching the loaded lines. Nothing when
-// the file is missing or cannot be read.
-std::optional<QStringList> readScoreRecords();
+// The record lines of the file (every line after the first, from element
+// 0), as loadScores reads them, without touching the loaded lines. Nothing
+// when the file is missing or cannot be read.
+std::optional<ScoreLines> readScoreRecords();
 
 // Rewrites the file without every record whose index (the whole number its
 // first field begins with, as the scores window shows it) is `index`. The

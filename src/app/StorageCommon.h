@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/LineEnds.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
@@ -25,25 +27,6 @@ int leadingInteger(QStringView text);
 
 // Reads the whole file into bytes; false when it cannot be opened or read.
 bool readWholeFile(const QString &path, QByteArray *bytes);
-
-// The lines of a file's bytes, cut at every line end: CR (what the program
-// writes), LF or CR LF (what other editors write). A line end at the very
-// end closes the last line and starts no further one; an empty file has no
-// line.
-QList<QByteArrayView> splitLines(QByteArrayView bytes);
-
-// Where the line that starts at byte `from` ends (the size when it has no
-// line end), and where the next line starts.
-struct LineEnd
-{
-    qsizetype end;
-    qsizetype next;
-};
-LineEnd findLineEnd(QByteArrayView bytes, qsizetype from);
-
-// How many CR and LF bytes the bytes hold: at least the number of lines
-// after the first.
-qsizetype countLineEndBytes(QByteArrayView bytes);
 
 // Replaces the file whole: the bytes go into a temporary file beside it that
 // is renamed into place only once every byte is written and flushed. False,

@@ -40,7 +40,7 @@ void resetToInitialState()
     fileFilledReminder = false;
     whichAccessDialog = whichGeneralDialog = 0;
 
-    scoreFile = QStringList{QString()};
+    scoreFile = ScoreLines{QString()};
     lastScoreIndex = 0;
     specialChar.clear();
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/Random.h"
+#include "data/ScoreLines.h"
 #include "data/TextTable.h"
 
 #include <QList>
@@ -71,7 +72,7 @@ inline int whichGeneralDialog = 0;
 
 // ---- Score lines ------------------------------------------------------------
 // Record lines of the score file from element 1; element 0 stays empty.
-inline QStringList scoreFile{QString()};
+inline ScoreLines scoreFile{QString()};
 inline qint64 lastScoreIndex = 0;
 // The score-record separator, the lozenge (one byte, 0xD7, in the file).
 inline QString specialChar;

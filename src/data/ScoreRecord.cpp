@@ -12,6 +12,67 @@ bool isDigit(QChar c)
     return c.unicode() >= u'0' && c.unicode() <= u'9';
 }
 
+// The code of a text's character i, for the readers below that take text
+// or the Mac Roman bytes of text (whose ASCII bytes are the same characters).
+char16_t unitAt(QStringView text, qsizetype i)
+{
+    return text[i].unicode();
+}
+char16_t unitAt(QByteArrayView text, qsizetype i)
+{
+    return static_cast<unsigned char>(text[i]);
+}
+
+template <typename View>
+View fieldOf(View line, View separator, int n)
+{
+    if (n < 1)
+        return {};
+    if (separator.isEmpty())
+        return n == 1 ? line : View();
+    qsizetype start = 0;
+    for (int k = 1; k < n; ++k) {
+        const qsizetype at = line.indexOf(separator, start);
+        if (at < 0)
+            return {};
+        start = at + separator.size();
+    }
+    const qsizetype end = line.indexOf(separator, start);
+    return end < 0 ? line.sliced(start) : line.sliced(start, end - start);
+}
+
+template <typename View>
+qint64 leadingIndexOf(View text)
+{
+    const auto at = [&text](qsizetype i) { return unitAt(text, i); };
+    const auto digit = [](char16_t c) { return c >= u'0' && c <= u'9'; };
+    qsizetype i = 0;
+    while (i < text.size() && (at(i) == u' ' || at(i) == u'\t'))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (at(i) == u'-' || at(i) == u'+')) {
+        negative = at(i) == u'-';
+        ++i;
+    }
+    // Gathered as a negative number, which reaches one further than a
+    // positive one.
+    constexpr qint64 lowest = std::numeric_limits<qint64>::min();
+    qint64 value = 0;
+    bool saturated = false;
+    for (; i < text.size() && digit(at(i)); ++i) {
+        const int d = at(i) - u'0';
+        if (value < (lowest + d) / 10)
+            saturated = true;
+        if (!saturated)
+            value = value * 10 - d;
+    }
+    if (saturated)
+        return negative ? lowest : std::numeric_limits<qint64>::max();
+    if (negative)
+        return value;
+    return value == lowest ? std::numeric_limits<qint64>::max() : -value;
+}
+
 } // namespace
 
 ScoreRecord ScoreRecord::parse(QStringView line, QStringView separator)
@@ -33,19 +94,12 @@ ScoreRecord ScoreRecord::parse(QStringView line, QStringView separator)
 
 QStringView ScoreRecord::field(QStringView line, QStringView separator, int n)
 {
-    if (n < 1)
-        return {};
-    if (separator.isEmpty())
-        return n == 1 ? line : QStringView();
-    qsizetype start = 0;
-    for (int k = 1; k < n; ++k) {
-        const qsizetype at = line.indexOf(separator, start);
-        if (at < 0)
-            return {};
-        start = at + separator.size();
-    }
-    const qsizetype end = line.indexOf(separator, start);
-    return end < 0 ? line.mid(start) : line.mid(start, end - start);
+    return fieldOf(line, separator, n);
+}
+
+QByteArrayView ScoreRecord::field(QByteArrayView line, QByteArrayView separator, int n)
+{
+    return fieldOf(line, separator, n);
 }
 
 double ScoreRecord::leadingNumber(QStringView text)
@@ -96,36 +150,21 @@ double ScoreRecord::leadingNumber(QStringView text)
 
 qint64 ScoreRecord::leadingIndex(QStringView text)
 {
-    qsizetype i = 0;
-    while (i < text.size() && (text[i] == u' ' || text[i] == u'\t'))
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == u'-' || text[i] == u'+')) {
-        negative = text[i] == u'-';
-        ++i;
-    }
-    // Gathered as a negative number, which reaches one further than a
-    // positive one.
-    constexpr qint64 lowest = std::numeric_limits<qint64>::min();
-    qint64 value = 0;
-    bool saturated = false;
-    for (; i < text.size() && isDigit(text[i]); ++i) {
-        const int digit = text[i].unicode() - u'0';
-        if (value < (lowest + digit) / 10)
-            saturated = true;
-        if (!saturated)
-            value = value * 10 - digit;
-    }
-    if (saturated)
-        return negative ? lowest : std::numeric_limits<qint64>::max();
-    if (negative)
-        return value;
-    return value == lowest ? std::numeric_limits<qint64>::max() : -value;
+    return leadingIndexOf(text);
+}
+
+qint64 ScoreRecord::leadingIndex(QByteArrayView text)
+{
+    return leadingIndexOf(text);
 }
 
 double ScoreRecord::scoreFraction(QStringView line, QStringView separator)
 {
-    const QStringView score = field(line, separator, 5);
+    return scoreFieldFraction(field(line, separator, 5));
+}
+
+double ScoreRecord::scoreFieldFraction(QStringView score)
+{
     const QStringView slash(u"/");
     return leadingNumber(field(score, slash, 1)) / leadingNumber(field(score, slash, 2));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QDateTime>
 #include <QString>
 #include <QStringView>
@@ -40,6 +41,10 @@ struct ScoreRecord
     // Field n (from 1) of a line, cut at the separator; empty when the line
     // has fewer fields.
     static QStringView field(QStringView line, QStringView separator, int n);
+    // The same on a line's Mac Roman bytes (ScoreLines::bytesAt), with the
+    // separator's bytes (ScoreLines::separatorBytes): the bytes of the field
+    // that the decoded line would give.
+    static QByteArrayView field(QByteArrayView line, QByteArrayView separator, int n);
 
     // The decimal number at the start of a text (blanks before it skipped; a
     // sign, a fraction and an exponent taken), 0 when it begins with none:
@@ -50,10 +55,14 @@ struct ScoreRecord
     // when it begins with none; beyond the 64-bit range it gives the nearer
     // end of that range. How an index is read.
     static qint64 leadingIndex(QStringView text);
+    // The same on Mac Roman bytes, where blanks, signs and digits are ASCII.
+    static qint64 leadingIndex(QByteArrayView text);
 
     // Right answers divided by questions, from a line's field 5 ("8/10"
     // gives 0.8); NaN or infinite when the line has no usable total.
     static double scoreFraction(QStringView line, QStringView separator);
+    // The same from field 5 alone ("8/10").
+    static double scoreFieldFraction(QStringView scoreField);
 
     // ---- Writing a line ----------------------------------------------------
 

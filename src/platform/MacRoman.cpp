@@ -147,14 +147,22 @@ const Decoder &Decoder::instance()
 
 QString Decoder::decode(QByteArrayView bytes) const
 {
-    if (!ready_)
-        return codecDecode(bytes);
-    QString text(bytes.size(), Qt::Uninitialized);
+    QString text;
+    decode(bytes, text);
+    return text;
+}
+
+void Decoder::decode(QByteArrayView bytes, QString &text) const
+{
+    if (!ready_) {
+        text = codecDecode(bytes);
+        return;
+    }
+    text.resize(bytes.size());
     char16_t *out = reinterpret_cast<char16_t *>(text.data());
     const auto *in = reinterpret_cast<const unsigned char *>(bytes.data());
     for (qsizetype i = 0; i < bytes.size(); ++i)
         out[i] = table_[in[i]];
-    return text;
 }
 
 QString decode(QByteArrayView bytes)

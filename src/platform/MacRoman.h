@@ -19,6 +19,9 @@ class Decoder
 public:
     static const Decoder &instance();
     QString decode(QByteArrayView bytes) const;
+    // The same into `text`, whose storage is used again when it is not
+    // shared: for a reader that decodes many short texts one after another.
+    void decode(QByteArrayView bytes, QString &text) const;
 
 private:
     Decoder();

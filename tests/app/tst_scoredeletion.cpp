@@ -145,7 +145,7 @@ private slots:
         ConfigHome home;
         const QByteArray bytes = fixtureBytes(QStringLiteral("scores_window.txt"));
         home.write(ScoreFileName, bytes);
-        Globals::scoreFile = QStringList{QString(), QStringLiteral("loaded")};
+        Globals::scoreFile = ScoreLines{QString(), QStringLiteral("loaded")};
         {
             // The new file may not grow beyond a few bytes, or the folder
             // takes no new file.
@@ -162,7 +162,7 @@ private slots:
         }
         QCOMPARE(home.read(ScoreFileName), bytes);
         QCOMPARE(folderEntries(home), QStringList{ScoreFileName});
-        QCOMPARE(Globals::scoreFile, (QStringList{QString(), QStringLiteral("loaded")}));
+        QCOMPARE(Globals::scoreFile.toStringList(), (QStringList{QString(), QStringLiteral("loaded")}));
     }
 
     void deleteAllLeavesTheHeaderOnly()
@@ -174,7 +174,7 @@ private slots:
 
         QVERIFY(orvantor::deleteAllScores());
         QCOMPARE(home.read(ScoreFileName), Header);
-        QCOMPARE(Globals::scoreFile, QStringList{QString()});
+        QCOMPARE(Globals::scoreFile.toStringList(), QStringList{QString()});
         QCOMPARE(folderEntries(home), QStringList{ScoreFileName});
         const std::optional<FileTypes::FileType> codes = FileTypes::typeAndCreator(home.file(ScoreFileName));
         if (codes)
@@ -202,16 +202,16 @@ private slots:
         ConfigHome home;
         QVERIFY(!orvantor::readScoreRecords());
         home.write(ScoreFileName, fixtureBytes(QStringLiteral("scores_window.txt")));
-        Globals::scoreFile = QStringList{QString(), QStringLiteral("as loaded")};
-        const std::optional<QStringList> lines = orvantor::readScoreRecords();
+        Globals::scoreFile = ScoreLines{QString(), QStringLiteral("as loaded")};
+        const std::optional<ScoreLines> lines = orvantor::readScoreRecords();
         QVERIFY(lines);
         QCOMPARE(lines->size(), 10);
         QCOMPARE(lines->at(2), QStringLiteral("012\u25CAZo\u00EB\u25CA3\u25CA1/3/26 10:15 AM\u25CA10/10\u25CA120000"));
         QCOMPARE(lines->at(3), QString());
-        QCOMPARE(Globals::scoreFile, (QStringList{QString(), QStringLiteral("as loaded")}));
+        QCOMPARE(Globals::scoreFile.toStringList(), (QStringList{QString(), QStringLiteral("as loaded")}));
         // The same lines as a load gives.
         orvantor::loadScores();
-        QCOMPARE(Globals::scoreFile.mid(1), *lines);
+        QCOMPARE(Globals::scoreFile.toStringList().mid(1), lines->toStringList());
     }
 
     void namesAsTheFileGivesThemBack_data()

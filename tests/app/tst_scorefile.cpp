@@ -67,10 +67,10 @@ private slots:
         MessageRecorder messages;
         ConfigHome home;
         Globals::lastScoreIndex = 5;
-        Globals::scoreFile << QStringLiteral("stale");
+        Globals::scoreFile.append(QStringLiteral("stale"));
         orvantor::loadScores();
         QCOMPARE(home.read(ScoreFileName), Header);
-        QCOMPARE(Globals::scoreFile, QStringList{QString()});
+        QCOMPARE(Globals::scoreFile.toStringList(), QStringList{QString()});
         QCOMPARE(Globals::lastScoreIndex, qint64(5));
         QVERIFY(messages.texts.isEmpty());
         if (auto codes = FileTypes::typeAndCreator(home.file(ScoreFileName)))

@@ -96,10 +96,10 @@ private slots:
         MessageRecorder messages;
         ConfigHome home;
         home.blockFolder();
-        Globals::scoreFile << QStringLiteral("stale");
+        Globals::scoreFile.append(QStringLiteral("stale"));
         orvantor::loadScores();
         QCOMPARE(messages.texts, QStringList{Error9});
-        QCOMPARE(Globals::scoreFile, QStringList{QString()});
+        QCOMPARE(Globals::scoreFile.toStringList(), QStringList{QString()});
         orvantor::loadScores();
         orvantor::loadScores();
         QCOMPARE(messages.texts, QStringList{Error9});

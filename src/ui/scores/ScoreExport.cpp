@@ -133,17 +133,40 @@ QString exportCell(QStringView text)
     return cell;
 }
 
-QByteArray exportText(const QStringList &recordLines, QStringView separator)
+namespace {
+
+// The listing of `count` record lines; lineAt(i, text) puts line i into text.
+template <typename LineAt>
+QByteArray listingOf(qsizetype count, LineAt lineAt, QStringView separator)
 {
     QString text = QStringLiteral("Index\tName\tChallenge\tDate and Time\tCorrect Answers\t"
                                   "Total Questions\tPercent Correct\tElapsed Time (sec)\r");
-    for (const QString &line : recordLines) {
+    QString line;
+    for (qsizetype i = 0; i < count; ++i) {
+        lineAt(i, line);
         if (isBlankLine(line, separator))
             continue;
         text += exportRow(line, separator);
         text += QLatin1Char('\r');
     }
     return text.toUtf8();
+}
+
+} // namespace
+
+QByteArray exportText(const QStringList &recordLines, QStringView separator)
+{
+    return listingOf(
+        recordLines.size(), [&recordLines](qsizetype i, QString &line) { line = recordLines.at(i); },
+        separator);
+}
+
+QByteArray exportText(const ScoreLines &recordLines, QStringView separator)
+{
+    // Each line decoded into one text, used again from line to line.
+    return listingOf(
+        recordLines.size(), [&recordLines](qsizetype i, QString &line) { recordLines.decodeLine(i, line); },
+        separator);
 }
 
 bool isProtectedTarget(const QString &path)
@@ -161,7 +184,7 @@ ExportOutcome exportScoreFile(const QString &path, const QString &creator)
 {
     if (isProtectedTarget(path))
         return ExportOutcome::ProtectedTarget;
-    const std::optional<QStringList> lines = orvantor::readScoreRecords();
+    const std::optional<ScoreLines> lines = orvantor::readScoreRecords();
     if (!lines)
         return ExportOutcome::ScoreFileUnreadable;
     if (!orvantor::replaceFile(path, exportText(*lines, Globals::specialChar)))

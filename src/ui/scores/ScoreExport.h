@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/ScoreLines.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QList>
@@ -47,6 +49,7 @@ QString exportCell(QStringView text);
 // usable total) and the elapsed seconds (45). Lines without any field are
 // no records and give no row.
 QByteArray exportText(const QStringList &recordLines, QStringView separator);
+QByteArray exportText(const ScoreLines &recordLines, QStringView separator);
 
 // How an export ended.
 enum class ExportOutcome {

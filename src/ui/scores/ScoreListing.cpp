@@ -19,6 +19,22 @@ int wholeNumber(QStringView field)
     return std::fabs(value) < double(std::numeric_limits<int>::max()) ? int(value) : 0;
 }
 
+// True when line i is blank (see isBlankLine). Nearly every line begins
+// with its index, a visible ASCII character that is no part of the
+// separator: such a line is no blank one, and is not decoded; any other is
+// decoded into `text` and looked at whole.
+bool isBlankLineAt(const ScoreLines &lines, qsizetype i, QStringView separator, QString &text)
+{
+    const QByteArrayView bytes = lines.bytesAt(i);
+    if (!bytes.isEmpty()) {
+        const char16_t first = static_cast<unsigned char>(bytes.front());
+        if (first > u' ' && first < 0x7F && !separator.contains(QChar(first)))
+            return false;
+    }
+    lines.decodeLine(i, text);
+    return isBlankLine(text, separator);
+}
+
 } // namespace
 
 const QStringList &headings()
@@ -90,25 +106,28 @@ bool ScoreFilter::passes(QStringView line, QStringView separator) const
     return challenge_ == 0 || wholeNumber(ScoreRecord::field(line, separator, 3)) == challenge_;
 }
 
-QList<ScoreRow> allRows(const QStringList &lines, QStringView separator)
+bool ScoreFilter::passes(QByteArrayView line, QByteArrayView separator, QString &field) const
+{
+    if (!namePart_.isEmpty()) {
+        ScoreLines::decode(ScoreRecord::field(line, separator, 2), field);
+        if (!field.contains(namePart_, Qt::CaseInsensitive))
+            return false;
+    }
+    if (challenge_ == 0)
+        return true;
+    ScoreLines::decode(ScoreRecord::field(line, separator, 3), field);
+    return wholeNumber(field) == challenge_;
+}
+
+// Each line is decoded into one text, used again from line to line.
+QList<ScoreRow> allRows(const ScoreLines &lines, QStringView separator)
 {
     QList<ScoreRow> rows;
     rows.reserve(lines.size());
+    QString line;
     for (qsizetype i = 1; i < lines.size(); ++i) {
-        if (isBlankLine(lines.at(i), separator))
-            continue;
-        rows.append(scoreRow(lines.at(i), separator));
-        rows.last().line = i;
-    }
-    return rows;
-}
-
-QList<ScoreRow> filteredRows(const QStringList &lines, QStringView separator, const ScoreFilter &filter)
-{
-    QList<ScoreRow> rows;
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        const QString &line = lines.at(i);
-        if (isBlankLine(line, separator) || !filter.passes(line, separator))
+        lines.decodeLine(i, line);
+        if (isBlankLine(line, separator))
             continue;
         rows.append(scoreRow(line, separator));
         rows.last().line = i;
@@ -116,11 +135,31 @@ QList<ScoreRow> filteredRows(const QStringList &lines, QStringView separator, co
     return rows;
 }
 
-qsizetype recordCount(const QStringList &lines, QStringView separator)
+QList<ScoreRow> filteredRows(const ScoreLines &lines, QStringView separator, const ScoreFilter &filter)
+{
+    QList<ScoreRow> rows;
+    // The filter reads its fields from the bytes; a line that passes is
+    // decoded for its row.
+    const QByteArray separatorBytes = ScoreLines::separatorBytes(separator);
+    QString line;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        if (!filter.passes(lines.bytesAt(i), separatorBytes, line))
+            continue;
+        lines.decodeLine(i, line);
+        if (isBlankLine(line, separator))
+            continue;
+        rows.append(scoreRow(line, separator));
+        rows.last().line = i;
+    }
+    return rows;
+}
+
+qsizetype recordCount(const ScoreLines &lines, QStringView separator)
 {
     qsizetype count = 0;
+    QString line;
     for (qsizetype i = 1; i < lines.size(); ++i)
-        count += isBlankLine(lines.at(i), separator) ? 0 : 1;
+        count += isBlankLineAt(lines, i, separator, line) ? 0 : 1;
     return count;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/ScoreLines.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -65,6 +67,10 @@ public:
     ScoreFilter(const QString &typedName, int filterRow);
 
     bool passes(QStringView line, QStringView separator) const;
+    // The same on a line's bytes (ScoreLines::bytesAt) with the separator's
+    // (ScoreLines::separatorBytes), decoding only the fields it looks at,
+    // into `field`.
+    bool passes(QByteArrayView line, QByteArrayView separator, QString &field) const;
 
 private:
     QString namePart_;
@@ -73,13 +79,13 @@ private:
 
 // The rows of every record of the loaded lines, in file order. Empty lines
 // are no records and are left out; no line hides the ones after it.
-QList<ScoreRow> allRows(const QStringList &lines, QStringView separator);
+QList<ScoreRow> allRows(const ScoreLines &lines, QStringView separator);
 
 // The rows of the records that pass the filter, in file order.
-QList<ScoreRow> filteredRows(const QStringList &lines, QStringView separator, const ScoreFilter &filter);
+QList<ScoreRow> filteredRows(const ScoreLines &lines, QStringView separator, const ScoreFilter &filter);
 
 // How many records the loaded lines hold (the rows of allRows).
-qsizetype recordCount(const QStringList &lines, QStringView separator);
+qsizetype recordCount(const ScoreLines &lines, QStringView separator);
 
 // "Total recorded scores: 12"
 QString totalRecordedText(qsizetype records);

@@ -50,21 +50,28 @@ void RecentHighScores::buildTopScoreList(const QString &heading)
     // hold was written as "?".
     const QString filter =
         everyone ? QString() : orvantor::storedName(rest.left(qMax<qsizetype>(0, rest.size() - 2)));
-    const QStringView separator(Globals::specialChar);
-    const QStringList &lines = Globals::scoreFile;
+    // The name and the score are read from each line's bytes, decoded
+    // alone; a line is decoded whole only when it takes a slot.
+    const QByteArray separator = ScoreLines::separatorBytes(Globals::specialChar);
+    const ScoreLines &lines = Globals::scoreFile;
+    QString field;
     const qsizetype upper = lines.size() - 1;
     for (qsizetype i = 1; i <= upper; ++i) {
-        const QString &line = lines.at(i);
-        if (!everyone && !ScoreRecord::field(line, separator, 2).contains(filter, Qt::CaseInsensitive))
-            continue;
-        double f = ScoreRecord::scoreFraction(line, separator);
+        const QByteArrayView line = lines.bytesAt(i);
+        if (!everyone) {
+            ScoreLines::decode(ScoreRecord::field(line, separator, 2), field);
+            if (!field.contains(filter, Qt::CaseInsensitive))
+                continue;
+        }
+        ScoreLines::decode(ScoreRecord::field(line, separator, 5), field);
+        double f = ScoreRecord::scoreFieldFraction(field);
         // A record without a usable total (0 questions, no number) ranks as
         // a score of nothing rather than above or among the real ones.
         if (!std::isfinite(f))
             f = 0.0;
         if (bottomPercentage > f)
             continue;
-        topScore(line, f);
+        topScore(lines.at(i), f);
     }
 }
 

@@ -92,7 +92,7 @@ private slots:
         QFile file(target());
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), Heading);
-        QCOMPARE(exportText({}, Lozenge), Heading);
+        QCOMPARE(exportText(QStringList(), Lozenge), Heading);
     }
 
     void rows_data()
@@ -130,7 +130,7 @@ private slots:
     {
         QFETCH(QString, line);
         QFETCH(QByteArray, row);
-        QCOMPARE(exportText({line}, Lozenge), Heading + row + '\r');
+        QCOMPARE(exportText(QStringList{line}, Lozenge), Heading + row + '\r');
     }
 
     void anExistingFileIsReplaced()

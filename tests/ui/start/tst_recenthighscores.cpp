@@ -22,7 +22,7 @@ QString record(int id, const QString &name, const QString &challenge, const QStr
 // Score lines as loaded: element 0 empty, records from element 1.
 void load(const QStringList &records)
 {
-    Globals::scoreFile = QStringList{QString()} + records;
+    Globals::scoreFile = ScoreLines(QStringList{QString()} + records);
 }
 
 QStringList fixtureRecords()

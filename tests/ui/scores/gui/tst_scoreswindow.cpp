@@ -408,7 +408,7 @@ private slots:
         onNextModal<GeneralDialog>([](GeneralDialog *d) { d->PushButton1()->click(); });
         w->DeleteAllButton()->click();
         QCOMPARE(home_->read(ScoreFileName), Header);
-        QCOMPARE(Globals::scoreFile, QStringList{QString()});
+        QCOMPARE(Globals::scoreFile.toStringList(), QStringList{QString()});
         QCOMPARE(w->ListBox1()->topLevelItemCount(), 0);
         QCOMPARE(w->fileSizeField()->text(), QStringLiteral("Total recorded scores: 0"));
         QCOMPARE(w->Displaymode, 0);

@@ -361,7 +361,7 @@ private slots:
     {
         StartWindow *w = startWindow();
         activate(w);
-        Globals::scoreFile = QStringList{QString()} + fixtureRecords();
+        Globals::scoreFile = ScoreLines(QStringList{QString()} + fixtureRecords());
         Globals::userName.clear();
         w->displayTop10();
         SelectEditField *field = w->nameEntryField();
@@ -503,7 +503,7 @@ private slots:
         Globals::isNewUser = true;
         ModalBoxes boxes;
         w->activate();
-        QCOMPARE(Globals::scoreFile.mid(1, 3), fixtureRecords().mid(0, 3));
+        QCOMPARE(Globals::scoreFile.toStringList().mid(1, 3), fixtureRecords().mid(0, 3));
         QCOMPARE(w->nameEntryField()->text(), QStringLiteral("Vud"));
         QCOMPARE(w->nameEntryField()->selectedText(), QStringLiteral("Vud"));
         QCOMPARE(w->lastSearchName, QStringLiteral("Vud"));

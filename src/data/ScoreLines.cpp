@@ -1,0 +1,139 @@
+#include "data/ScoreLines.h"
+
+#include "data/LineEnds.h"
+#include "platform/MacRoman.h"
+
+#include <algorithm>
+
+namespace {
+
+bool isLineEndByte(char c)
+{
+    return c == '\r' || c == '\n';
+}
+
+} // namespace
+
+ScoreLines::ScoreLines(std::initializer_list<QString> lines)
+{
+    for (const QString &line : lines)
+        append(line);
+}
+
+ScoreLines::ScoreLines(const QStringList &lines)
+{
+    for (const QString &line : lines)
+        append(line);
+}
+
+ScoreLines ScoreLines::fromFile(QByteArray bytes, FirstLine first)
+{
+    ScoreLines lines;
+    // A line end for every line after the first, at most.
+    lines.starts_.reserve(orvantor::countLineEndBytes(bytes) + 2);
+    const orvantor::LineEnd firstEnd = orvantor::findLineEnd(bytes, 0);
+    if (first == FirstLine::EmptyPlace) {
+        // The first line's place runs over its line end only, which reads
+        // as an empty line; its text stays in the bytes, unused.
+        lines.starts_.append(firstEnd.end);
+    }
+    qsizetype start = firstEnd.next;
+    while (start < bytes.size()) {
+        lines.starts_.append(start);
+        start = orvantor::findLineEnd(bytes, start).next;
+    }
+    lines.starts_.append(bytes.size());
+    lines.bytes_ = std::move(bytes);
+    return lines;
+}
+
+QByteArrayView ScoreLines::withLineEnd(qsizetype i) const
+{
+    Q_ASSERT(i >= 0 && i < size());
+    return QByteArrayView(bytes_).sliced(starts_[i], starts_[i + 1] - starts_[i]);
+}
+
+QByteArrayView ScoreLines::bytesAt(qsizetype i) const
+{
+    QByteArrayView line = withLineEnd(i);
+    // One line end closes the line: CR LF, CR or LF. The text before it
+    // holds none of them unless it was added with one at its end, and an
+    // added line is closed by a CR alone.
+    if (line.endsWith("\r\n"))
+        line.chop(2);
+    else if (!line.isEmpty() && isLineEndByte(line.back()))
+        line.chop(1);
+    return line;
+}
+
+QString ScoreLines::at(qsizetype i) const
+{
+    return MacRoman::Decoder::instance().decode(bytesAt(i));
+}
+
+void ScoreLines::decodeLine(qsizetype i, QString &text) const
+{
+    decode(bytesAt(i), text);
+}
+
+void ScoreLines::decode(QByteArrayView bytes, QString &text)
+{
+    MacRoman::Decoder::instance().decode(bytes, text);
+}
+
+void ScoreLines::append(QStringView line)
+{
+    // ASCII reads the same in Mac Roman: an empty line (the first line's
+    // place in Globals::scoreFile, set up before main) needs no codec.
+    const bool ascii = std::all_of(line.begin(), line.end(), [](QChar c) { return c.unicode() < 0x80; });
+    appendBytes(ascii ? line.toLatin1() : MacRoman::encode(line));
+}
+
+void ScoreLines::appendBytes(QByteArrayView line)
+{
+    if (starts_.isEmpty()) {
+        starts_.append(bytes_.size());
+    } else if (!isEmpty()) {
+        // The last line read from a file may have no line end yet.
+        const QByteArrayView last = withLineEnd(size() - 1);
+        if (last.isEmpty() || !isLineEndByte(last.back())) {
+            bytes_.append('\r');
+            starts_.last() = bytes_.size();
+        }
+    }
+    bytes_.append(line.data(), line.size());
+    bytes_.append('\r');
+    starts_.append(bytes_.size());
+}
+
+void ScoreLines::clear()
+{
+    bytes_ = QByteArray();
+    starts_ = QList<qsizetype>();
+}
+
+QStringList ScoreLines::toStringList() const
+{
+    QStringList list;
+    list.reserve(size());
+    for (qsizetype i = 0; i < size(); ++i)
+        list.append(at(i));
+    return list;
+}
+
+bool ScoreLines::operator==(const ScoreLines &other) const
+{
+    if (size() != other.size())
+        return false;
+    for (qsizetype i = 0; i < size(); ++i) {
+        if (bytesAt(i) != other.bytesAt(i))
+            return false;
+    }
+    return true;
+}
+
+QByteArray ScoreLines::separatorBytes(QStringView separator)
+{
+    const QByteArray bytes = MacRoman::encode(separator);
+    return MacRoman::decode(bytes) == separator ? bytes : QByteArray();
+}

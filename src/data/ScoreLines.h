@@ -1,0 +1,127 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <cstddef>
+#include <initializer_list>
+#include <iterator>
+
+// The lines of the score file as the program keeps them in memory: the
+// file's own Mac Roman bytes (one byte a character) with the line ends
+// still in them, and where each line starts. A score file of 100,000
+// records takes about 6 MB this way instead of a string object per line.
+// A line is decoded to text when it is asked for; a reader that needs only
+// a field of every line reads it from bytesAt() (see ScoreRecord::field for
+// bytes and separatorBytes).
+//
+// Every line but the last ends with a line end in the bytes (CR, LF or
+// CR LF, as the file had it; CR for an added line); the last one may have
+// none, as the last line of a file may. A line's text never holds the line
+// end that closes it.
+class ScoreLines
+{
+public:
+    // No lines at all.
+    ScoreLines() = default;
+    // These lines, in this order; each is kept as Mac Roman holds it (a
+    // character it cannot hold becomes "?").
+    ScoreLines(std::initializer_list<QString> lines);
+    explicit ScoreLines(const QStringList &lines);
+
+    // What the first line of a score file becomes.
+    enum class FirstLine {
+        EmptyPlace, // element 0, empty, stands for it: records from element 1
+        Dropped,    // left out: records from element 0
+    };
+    // The lines of a file's bytes, cut at every CR, LF or CR LF (a line end
+    // at the very end closes the last line and starts no further one). The
+    // bytes are kept as they are, without a copy.
+    static ScoreLines fromFile(QByteArray bytes, FirstLine first);
+
+    qsizetype size() const { return starts_.isEmpty() ? 0 : starts_.size() - 1; }
+    bool isEmpty() const { return size() == 0; }
+
+    // Line i (0 <= i < size()) decoded.
+    QString at(qsizetype i) const;
+    QString operator[](qsizetype i) const { return at(i); }
+    QString first() const { return at(0); }
+    QString last() const { return at(size() - 1); }
+    // Line i decoded into `text`, whose storage is used again when it is
+    // not shared: for a reader that goes through many lines.
+    void decodeLine(qsizetype i, QString &text) const;
+    // Line i's Mac Roman bytes, without its line end.
+    QByteArrayView bytesAt(qsizetype i) const;
+    // Bytes of a line (a field of bytesAt, say) decoded into `text`, whose
+    // storage is used again when it is not shared.
+    static void decode(QByteArrayView bytes, QString &text);
+
+    // Adds a line at the end, as Mac Roman holds it.
+    void append(QStringView line);
+    // Adds a line given as its Mac Roman bytes (without a line end).
+    void appendBytes(QByteArrayView line);
+    // No lines any more.
+    void clear();
+
+    // Every line decoded, in order.
+    QStringList toStringList() const;
+
+    // The same lines (byte for byte, hence the same texts) in the same order.
+    bool operator==(const ScoreLines &other) const;
+    bool operator!=(const ScoreLines &other) const { return !(*this == other); }
+
+    // The separator of a record's fields as the lines' bytes hold it, for
+    // ScoreRecord::field on bytes. Empty when the separator is empty or has
+    // a character Mac Roman cannot hold: then no line holds it, and a line
+    // is one field, as ScoreRecord::field reads a line with an empty
+    // separator.
+    static QByteArray separatorBytes(QStringView separator);
+
+    // Walks the lines in order, each decoded as it is reached.
+    class const_iterator
+    {
+    public:
+        using iterator_category = std::forward_iterator_tag;
+        using value_type = QString;
+        using difference_type = std::ptrdiff_t;
+        using pointer = void;
+        using reference = QString;
+
+        const_iterator() = default;
+        const_iterator(const ScoreLines *lines, qsizetype i) : lines_(lines), i_(i) {}
+        QString operator*() const { return lines_->at(i_); }
+        const_iterator &operator++()
+        {
+            ++i_;
+            return *this;
+        }
+        const_iterator operator++(int)
+        {
+            const const_iterator before = *this;
+            ++i_;
+            return before;
+        }
+        bool operator==(const const_iterator &other) const { return i_ == other.i_; }
+        bool operator!=(const const_iterator &other) const { return i_ != other.i_; }
+
+    private:
+        const ScoreLines *lines_ = nullptr;
+        qsizetype i_ = 0;
+    };
+    const_iterator begin() const { return const_iterator(this, 0); }
+    const_iterator end() const { return const_iterator(this, size()); }
+
+private:
+    // The bytes of line i with the line end that closes it (if any).
+    QByteArrayView withLineEnd(qsizetype i) const;
+
+    QByteArray bytes_;
+    // Where each line starts in bytes_, then where the last one ends: one
+    // more than there are lines (none when there are no lines). A line runs
+    // up to the next one's start, its line end included.
+    QList<qsizetype> starts_;
+};

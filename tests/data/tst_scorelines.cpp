@@ -1,0 +1,187 @@
+#include "data/LineEnds.h"
+#include "data/ScoreLines.h"
+#include "data/ScoreRecord.h"
+
+#include <QtTest>
+
+namespace {
+
+const QString Lozenge = QStringLiteral("\u25CA");
+
+QList<QByteArray> bytesOf(const ScoreLines &lines)
+{
+    QList<QByteArray> out;
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        out << lines.bytesAt(i).toByteArray();
+    return out;
+}
+
+} // namespace
+
+// The loaded score lines: the file's Mac Roman bytes kept as they are, cut
+// into lines at CR, LF and CR LF, decoded when a line is asked for.
+class TestScoreLines : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void linesOfAFile_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QList<QByteArray>>("records");
+        const QList<QByteArray> ab{"a", "b"};
+        QTest::newRow("CR") << QByteArray("H\ra\rb\r") << ab;
+        QTest::newRow("LF") << QByteArray("H\na\nb\n") << ab;
+        QTest::newRow("CR LF") << QByteArray("H\r\na\r\nb\r\n") << ab;
+        QTest::newRow("mixed") << QByteArray("H\r\na\nb\r") << ab;
+        QTest::newRow("no last line end") << QByteArray("H\ra\rb") << ab;
+        QTest::newRow("LF then CR: two line ends") << QByteArray("H\ra\n\rb") << QList<QByteArray>{"a", "", "b"};
+        QTest::newRow("empty lines") << QByteArray("H\r\r\r") << QList<QByteArray>{"", ""};
+        QTest::newRow("header only") << QByteArray("H\r") << QList<QByteArray>{};
+        QTest::newRow("header only, CR LF") << QByteArray("H\r\n") << QList<QByteArray>{};
+        QTest::newRow("header without line end") << QByteArray("H") << QList<QByteArray>{};
+        QTest::newRow("empty file") << QByteArray() << QList<QByteArray>{};
+        QTest::newRow("line end alone") << QByteArray("\r") << QList<QByteArray>{};
+    }
+    void linesOfAFile()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QList<QByteArray>, records);
+        // As the score file's own reader cuts them.
+        const QList<QByteArrayView> split = orvantor::splitLines(file);
+        QCOMPARE(records.size(), std::max<qsizetype>(split.size() - 1, 0));
+        for (qsizetype i = 0; i < records.size(); ++i)
+            QCOMPARE(split.at(i + 1).toByteArray(), records.at(i));
+
+        const ScoreLines dropped = ScoreLines::fromFile(file, ScoreLines::FirstLine::Dropped);
+        QCOMPARE(bytesOf(dropped), records);
+        const ScoreLines kept = ScoreLines::fromFile(file, ScoreLines::FirstLine::EmptyPlace);
+        QCOMPARE(bytesOf(kept), QList<QByteArray>{QByteArray()} + records);
+        QCOMPARE(kept.first(), QString());
+    }
+
+    void linesAreDecodedFromMacRoman()
+    {
+        const ScoreLines lines = ScoreLines::fromFile("H\r1\xD7Ren\x8E\xD7\r\xA5\xA5", ScoreLines::FirstLine::EmptyPlace);
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines.at(1), QStringLiteral("1") + Lozenge + QStringLiteral("Ren\u00E9") + Lozenge);
+        QCOMPARE(lines[2], QStringLiteral("\u2022\u2022"));
+        QCOMPARE(lines.last(), lines.at(2));
+        QCOMPARE(lines.toStringList(), (QStringList{QString(), lines.at(1), lines.at(2)}));
+        QStringList walked;
+        for (const QString &line : lines)
+            walked << line;
+        QCOMPARE(walked, lines.toStringList());
+        // One text used again for every line.
+        QString text = QStringLiteral("something longer than a line");
+        lines.decodeLine(1, text);
+        QCOMPARE(text, lines.at(1));
+        lines.decodeLine(0, text);
+        QVERIFY(text.isEmpty());
+    }
+
+    // A line added after a file's lines is one line of its own, whatever
+    // line end the file's last line has or lacks.
+    void appendAfterAFile_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("closed by CR") << QByteArray("H\ra\r") << QStringList{"", "a", "new"};
+        QTest::newRow("closed by CR LF") << QByteArray("H\ra\r\n") << QStringList{"", "a", "new"};
+        QTest::newRow("open last line") << QByteArray("H\ra") << QStringList{"", "a", "new"};
+        QTest::newRow("header only") << QByteArray("H\r") << QStringList{"", "new"};
+        QTest::newRow("header without line end") << QByteArray("H") << QStringList{"", "new"};
+        QTest::newRow("empty file") << QByteArray() << QStringList{"", "new"};
+    }
+    void appendAfterAFile()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QStringList, expected);
+        ScoreLines lines = ScoreLines::fromFile(file, ScoreLines::FirstLine::EmptyPlace);
+        lines.append(QStringLiteral("new"));
+        QCOMPARE(lines.toStringList(), expected);
+        lines.appendBytes("more");
+        QCOMPARE(lines.toStringList(), expected + QStringList{"more"});
+    }
+
+    void builtFromTexts()
+    {
+        ScoreLines lines{QString(), QStringLiteral("Zo\u00EB"), QStringLiteral("\u0141ukasz")};
+        // What Mac Roman cannot hold is "?", as in the file.
+        QCOMPARE(lines.toStringList(), (QStringList{"", "Zo\u00EB", "?ukasz"}));
+        QCOMPARE(lines.bytesAt(1).toByteArray(), QByteArray("Zo\x91"));
+        QCOMPARE(ScoreLines(QStringList{"a", "b"}).toStringList(), (QStringList{"a", "b"}));
+        // A text that ends with a line end of its own keeps it.
+        lines.append(QStringLiteral("cut\r"));
+        lines.append(QStringLiteral("cut\n"));
+        lines.append(QString());
+        QCOMPARE(lines.toStringList().mid(3), (QStringList{"cut\r", "cut\n", ""}));
+
+        lines.clear();
+        QVERIFY(lines.isEmpty());
+        QCOMPARE(lines.size(), 0);
+        lines.append(QStringLiteral("x"));
+        QCOMPARE(lines.toStringList(), QStringList{"x"});
+        QVERIFY(ScoreLines().isEmpty());
+        QVERIFY(ScoreLines{QString()}.size() == 1);
+    }
+
+    void equalLinesCompareEqual()
+    {
+        const ScoreLines cr = ScoreLines::fromFile("H\ra\rb\r", ScoreLines::FirstLine::EmptyPlace);
+        // Other line ends, another header: the same lines.
+        QVERIFY(cr == ScoreLines::fromFile("Other\r\na\nb", ScoreLines::FirstLine::EmptyPlace));
+        QVERIFY(cr == (ScoreLines{QString(), QStringLiteral("a"), QStringLiteral("b")}));
+        QVERIFY(cr != (ScoreLines{QString(), QStringLiteral("a")}));
+        QVERIFY(cr != (ScoreLines{QString(), QStringLiteral("a"), QStringLiteral("c")}));
+        ScoreLines copy = cr;
+        copy.append(QStringLiteral("c"));
+        QCOMPARE(cr.size(), 3); // the copy changes alone
+        QVERIFY(copy != cr);
+    }
+
+    void separatorBytes()
+    {
+        QCOMPARE(ScoreLines::separatorBytes(Lozenge), QByteArray("\xD7"));
+        QCOMPARE(ScoreLines::separatorBytes(u", "), QByteArray(", "));
+        QVERIFY(ScoreLines::separatorBytes(QString()).isEmpty());
+        // No line can hold it.
+        QVERIFY(ScoreLines::separatorBytes(u"\u0141").isEmpty());
+        QVERIFY(ScoreLines::separatorBytes(u"x\u0141").isEmpty());
+    }
+
+    // A field read from a line's bytes is the field of the decoded line.
+    void fieldsFromBytesMatchTheText_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("separator");
+        const QString record = QStringLiteral("12") + Lozenge + QStringLiteral("Ren\u00E9") + Lozenge
+                               + QStringLiteral("3") + Lozenge + QStringLiteral("1/2/26 9:00 AM") + Lozenge
+                               + QStringLiteral("8/10") + Lozenge + QStringLiteral("95000");
+        QTest::newRow("record") << record << Lozenge;
+        QTest::newRow("fields missing") << QStringLiteral("7") + Lozenge + QStringLiteral("Ann") << Lozenge;
+        QTest::newRow("empty line") << QString() << Lozenge;
+        QTest::newRow("no separator") << record << QString();
+        QTest::newRow("separator Mac Roman cannot hold") << record << QStringLiteral("1\u0141");
+        QTest::newRow("two-character separator") << QStringLiteral(" 5, Ann, 3, x, 1/2, 9") << QStringLiteral(", ");
+        QTest::newRow("index beyond 64 bits") << QStringLiteral("-99999999999999999999") + Lozenge << Lozenge;
+        QTest::newRow("blanks and a sign") << QStringLiteral(" \t+42x") + Lozenge << Lozenge;
+    }
+    void fieldsFromBytesMatchTheText()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, separator);
+        const ScoreLines lines{line};
+        const QByteArray separatorBytes = ScoreLines::separatorBytes(separator);
+        for (int n = 0; n <= 7; ++n) {
+            QString decoded;
+            ScoreLines::decode(ScoreRecord::field(lines.bytesAt(0), separatorBytes, n), decoded);
+            QCOMPARE(decoded, ScoreRecord::field(line, separator, n).toString());
+        }
+        QCOMPARE(ScoreRecord::leadingIndex(ScoreRecord::field(lines.bytesAt(0), separatorBytes, 1)),
+                 ScoreRecord::leadingIndex(ScoreRecord::field(line, separator, 1)));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestScoreLines)
+#include "tst_scorelines.moc"
