@@ -13,7 +13,7 @@ using K = Kind;
 
 // One row, written as kind, page, place and text, with the few settings
 // that differ from the usual ones added by name.
-struct Row : ControlSpec
+struct Row : ControlDesign
 {
     Row(Control c, Kind k, int p, int left, int top, int width, int height, QString caption = {},
         Font f = Font::System)
@@ -230,17 +230,17 @@ QList<Row> rows()
     };
 }
 
-const std::array<ControlSpec, ControlCount> &table()
+const std::array<ControlDesign, ControlCount> &table()
 {
-    static const std::array<ControlSpec, ControlCount> specs = [] {
-        std::array<ControlSpec, ControlCount> out;
+    static const std::array<ControlDesign, ControlCount> designs = [] {
+        std::array<ControlDesign, ControlCount> out;
         const QList<Row> list = rows();
         Q_ASSERT(list.size() == ControlCount);
         for (const Row &row : list)
             out[size_t(row.id)] = row;
         return out;
     }();
-    return specs;
+    return designs;
 }
 
 const std::array<QLatin1String, ControlCount> Names{
@@ -251,12 +251,12 @@ const std::array<QLatin1String, ControlCount> Names{
 
 } // namespace
 
-std::span<const ControlSpec> controlSpecs()
+std::span<const ControlDesign> controlDesigns()
 {
     return table();
 }
 
-const ControlSpec &spec(Control control)
+const ControlDesign &design(Control control)
 {
     return table().at(size_t(control));
 }

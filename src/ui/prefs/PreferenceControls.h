@@ -73,7 +73,7 @@ enum class Font {
 
 enum class ButtonRole { None, Default, Cancel };
 
-struct ControlSpec
+struct ControlDesign
 {
     Control id = Control::None;
     Kind kind = Kind::Label;
@@ -98,8 +98,8 @@ struct ControlSpec
 };
 
 // The 89 rows, in creation order (row i is control i).
-std::span<const ControlSpec> controlSpecs();
-const ControlSpec &spec(Control control);
+std::span<const ControlDesign> controlDesigns();
+const ControlDesign &design(Control control);
 
 // The control's name ("c1numberField"); its Control from the name (None for
 // a name that is no control).

@@ -23,11 +23,11 @@ int intDefault(const PreferenceBinding &binding)
 
 PreferencesForm::PreferencesForm(MessageSink messages) : messages_(std::move(messages))
 {
-    for (const ControlSpec &spec : controlSpecs()) {
-        ControlState &s = states_[size_t(spec.id)];
-        s.text = spec.text;
-        s.enabled = spec.enabled;
-        s.visible = spec.visible;
+    for (const ControlDesign &design : controlDesigns()) {
+        ControlState &s = states_[size_t(design.id)];
+        s.text = design.text;
+        s.enabled = design.enabled;
+        s.visible = design.visible;
     }
     updateDependants();
 }
@@ -75,7 +75,7 @@ void PreferencesForm::setText(Control control, const QString &text)
 
 void PreferencesForm::setChecked(Control control, bool on)
 {
-    const Kind kind = spec(control).kind;
+    const Kind kind = design(control).kind;
     if (kind != Kind::CheckBox && kind != Kind::RadioButton)
         return;
     ControlState &s = writable(control);
@@ -96,7 +96,7 @@ void PreferencesForm::setChecked(Control control, bool on)
 
 void PreferencesForm::setSelectedIndex(Control control, int index)
 {
-    const ControlSpec &s = spec(control);
+    const ControlDesign &s = design(control);
     if (s.kind != Kind::PopupMenu || s.items.isEmpty())
         return;
     index = std::clamp(index, 0, int(s.items.size()) - 1);

@@ -59,7 +59,7 @@ struct Form
 // "off" for a box or radio, the item index for a pop-up menu.
 QString shown(const PreferencesForm &form, Control c)
 {
-    switch (prefs::spec(c).kind) {
+    switch (prefs::design(c).kind) {
     case Kind::CheckBox:
     case Kind::RadioButton:
         return form.isChecked(c) ? QStringLiteral("on") : QStringLiteral("off");
@@ -96,22 +96,22 @@ private slots:
 
     void controlTableHoldsTheWindowsControlsInCreationOrder()
     {
-        const auto specs = prefs::controlSpecs();
-        QCOMPARE(int(specs.size()), 89);
+        const auto designs = prefs::controlDesigns();
+        QCOMPARE(int(designs.size()), 89);
         QList<int> perPage(7, 0);
         QSet<QString> names;
-        for (int i = 0; i < int(specs.size()); ++i) {
-            QCOMPARE(int(specs[size_t(i)].id), i);
-            names.insert(prefs::controlName(specs[size_t(i)].id));
-            ++perPage[specs[size_t(i)].page];
+        for (int i = 0; i < int(designs.size()); ++i) {
+            QCOMPARE(int(designs[size_t(i)].id), i);
+            names.insert(prefs::controlName(designs[size_t(i)].id));
+            ++perPage[designs[size_t(i)].page];
         }
         QCOMPARE(names.size(), 89);
         QCOMPARE(perPage, QList<int>({28, 10, 11, 11, 8, 13, 8}));
         // The window's controls come first and last, the tabs' between.
-        QCOMPARE(specs[18].id, Control::TabPanel1);
-        QCOMPARE(specs[19].id, Control::c1AllRadio);
-        QCOMPARE(specs[79].id, Control::c2NumberField);
-        QCOMPARE(specs[80].id, Control::c4SpellingPopup);
+        QCOMPARE(designs[18].id, Control::TabPanel1);
+        QCOMPARE(designs[19].id, Control::c1AllRadio);
+        QCOMPARE(designs[79].id, Control::c2NumberField);
+        QCOMPARE(designs[80].id, Control::c4SpellingPopup);
         QCOMPARE(prefs::controlNamed(QLatin1String("c7OldNamesCheckbox")), Control::c7OldNamesCheckbox);
         QCOMPARE(prefs::controlNamed(QLatin1String("nothing")), Control::None);
     }
@@ -134,7 +134,7 @@ private slots:
         QSet<QString> keys;
         for (const prefs::PreferenceBinding &b : prefs::preferenceBindings()) {
             keys.insert(b.row().key);
-            const Kind kind = prefs::spec(b.control).kind;
+            const Kind kind = prefs::design(b.control).kind;
             switch (b.shows) {
             case prefs::Shows::Number:
             case prefs::Shows::Pool:
@@ -165,9 +165,9 @@ private slots:
                 checked << step.range->field;
         }
         QList<Control> fields;
-        for (const prefs::ControlSpec &spec : prefs::controlSpecs()) {
-            if (spec.kind == Kind::NumberField)
-                fields << spec.id;
+        for (const prefs::ControlDesign &design : prefs::controlDesigns()) {
+            if (design.kind == Kind::NumberField)
+                fields << design.id;
         }
         QCOMPARE(QSet<Control>(checked.begin(), checked.end()), QSet<Control>(fields.begin(), fields.end()));
         QCOMPARE(checked.size(), 10);

@@ -138,24 +138,24 @@ PrefsDialog::PrefsDialog()
     setCentralWidget(content);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    for (const prefs::ControlSpec &spec : prefs::controlSpecs()) {
-        QWidget *widget = makeWidget(spec);
-        widget->setObjectName(prefs::controlName(spec.id));
-        widget->setFont(fontFor(spec.font, widget->font()));
-        widget->setEnabled(spec.enabled);
-        if (!spec.visible)
+    for (const prefs::ControlDesign &design : prefs::controlDesigns()) {
+        QWidget *widget = makeWidget(design);
+        widget->setObjectName(prefs::controlName(design.id));
+        widget->setFont(fontFor(design.font, widget->font()));
+        widget->setEnabled(design.enabled);
+        if (!design.visible)
             widget->hide();
         // The Apprentice's element radios lie beyond the window's edge: no
         // one sees them, so the Tab key passes them by.
-        if (spec.geometry.left() >= prefs::WindowWidth)
+        if (design.geometry.left() >= prefs::WindowWidth)
             widget->setFocusPolicy(Qt::NoFocus);
-        widgets_[size_t(spec.id)] = widget;
-        connectToForm(spec, widget);
+        widgets_[size_t(design.id)] = widget;
+        connectToForm(design, widget);
     }
     // A group box only frames: the controls it frames stay above it.
-    for (const prefs::ControlSpec &spec : prefs::controlSpecs()) {
-        if (spec.kind == Kind::GroupBox)
-            control(spec.id)->lower();
+    for (const prefs::ControlDesign &design : prefs::controlDesigns()) {
+        if (design.kind == Kind::GroupBox)
+            control(design.id)->lower();
     }
     for (QWidget *child : content->findChildren<QWidget *>())
         child->installEventFilter(this);
@@ -169,28 +169,28 @@ PrefsDialog::PrefsDialog()
     TabPanel1()->setCurrentIndex(0);
 }
 
-QWidget *PrefsDialog::makeWidget(const prefs::ControlSpec &spec)
+QWidget *PrefsDialog::makeWidget(const prefs::ControlDesign &design)
 {
     QWidget *content = centralWidget();
     QWidget *parent = content;
-    QRect geometry = spec.geometry;
+    QRect geometry = design.geometry;
     TabPage *page = nullptr;
-    if (spec.parent != Control::None) {
-        parent = control(spec.parent);
-        geometry.translate(-prefs::spec(spec.parent).geometry.topLeft());
-    } else if (spec.page > 0) {
-        page = static_cast<TabPage *>(TabPanel1()->widget(spec.page - 1));
+    if (design.parent != Control::None) {
+        parent = control(design.parent);
+        geometry.translate(-prefs::design(design.parent).geometry.topLeft());
+    } else if (design.page > 0) {
+        page = static_cast<TabPage *>(TabPanel1()->widget(design.page - 1));
         parent = page;
     }
 
     QWidget *widget = nullptr;
-    switch (spec.kind) {
+    switch (design.kind) {
     case Kind::Label: {
-        auto *label = new QLabel(spec.text, parent);
+        auto *label = new QLabel(design.text, parent);
         label->setTextFormat(Qt::PlainText);
-        label->setWordWrap(spec.multiLine);
-        const Qt::Alignment across = spec.alignRight ? Qt::AlignRight : Qt::AlignLeft;
-        label->setAlignment(across | (spec.multiLine ? Qt::AlignTop : Qt::AlignVCenter));
+        label->setWordWrap(design.multiLine);
+        const Qt::Alignment across = design.alignRight ? Qt::AlignRight : Qt::AlignLeft;
+        label->setAlignment(across | (design.multiLine ? Qt::AlignTop : Qt::AlignVCenter));
         widget = label;
         break;
     }
@@ -198,10 +198,10 @@ QWidget *PrefsDialog::makeWidget(const prefs::ControlSpec &spec)
         widget = new SelectEditField(parent);
         break;
     case Kind::CheckBox:
-        widget = new QCheckBox(spec.text, parent);
+        widget = new QCheckBox(design.text, parent);
         break;
     case Kind::RadioButton: {
-        auto *radio = new QRadioButton(spec.text, parent);
+        auto *radio = new QRadioButton(design.text, parent);
         // The form keeps each pair exclusive, not the widgets' parent.
         radio->setAutoExclusive(false);
         widget = radio;
@@ -209,19 +209,19 @@ QWidget *PrefsDialog::makeWidget(const prefs::ControlSpec &spec)
     }
     case Kind::PopupMenu: {
         auto *menu = new QComboBox(parent);
-        menu->addItems(spec.items);
+        menu->addItems(design.items);
         widget = menu;
         break;
     }
     case Kind::PushButton: {
-        auto *button = new QPushButton(spec.text, parent);
+        auto *button = new QPushButton(design.text, parent);
         button->setAutoDefault(false);
-        button->setDefault(spec.role == prefs::ButtonRole::Default);
+        button->setDefault(design.role == prefs::ButtonRole::Default);
         widget = button;
         break;
     }
     case Kind::GroupBox:
-        widget = new QGroupBox(spec.text, parent);
+        widget = new QGroupBox(design.text, parent);
         break;
     case Kind::Separator: {
         auto *line = new QFrame(parent);
@@ -254,10 +254,10 @@ QWidget *PrefsDialog::makeWidget(const prefs::ControlSpec &spec)
     return widget;
 }
 
-void PrefsDialog::connectToForm(const prefs::ControlSpec &spec, QWidget *widget)
+void PrefsDialog::connectToForm(const prefs::ControlDesign &design, QWidget *widget)
 {
-    const Control id = spec.id;
-    switch (spec.kind) {
+    const Control id = design.id;
+    switch (design.kind) {
     case Kind::NumberField:
         connect(static_cast<QLineEdit *>(widget), &QLineEdit::textChanged, this,
                 [this, id](const QString &text) { form_.setText(id, text); });
@@ -307,7 +307,7 @@ void PrefsDialog::refresh(Control id)
     if (widget->isHidden() == state.visible)
         widget->setVisible(state.visible);
 
-    switch (prefs::spec(id).kind) {
+    switch (prefs::design(id).kind) {
     case Kind::Label: {
         auto *label = static_cast<QLabel *>(widget);
         if (label->text() != state.text)

@@ -56,8 +56,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    QWidget *makeWidget(const prefs::ControlSpec &spec);
-    void connectToForm(const prefs::ControlSpec &spec, QWidget *widget);
+    QWidget *makeWidget(const prefs::ControlDesign &design);
+    void connectToForm(const prefs::ControlDesign &design, QWidget *widget);
     void refresh(prefs::Control id);
     void pressed(prefs::Control button);
     // What Lock and Unlock do: the Lock dialog, and the confirmation that

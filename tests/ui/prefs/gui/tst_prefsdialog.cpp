@@ -57,7 +57,7 @@ QByteArray fileBytes()
 template <class W>
 W *onItsTab(PrefsDialog *window, Control id)
 {
-    const int page = prefs::spec(id).page;
+    const int page = prefs::design(id).page;
     if (page > 0)
         window->TabPanel1()->setCurrentIndex(page - 1);
     W *widget = window->control<W>(id);
@@ -188,23 +188,23 @@ private slots:
         PrefsDialog *window = open();
         QVERIFY(window);
         QWidget *content = window->centralWidget();
-        for (const prefs::ControlSpec &spec : prefs::controlSpecs()) {
-            const QString name = prefs::controlName(spec.id);
-            if (spec.page > 0)
-                window->TabPanel1()->setCurrentIndex(spec.page - 1);
-            QWidget *widget = window->control(spec.id);
+        for (const prefs::ControlDesign &design : prefs::controlDesigns()) {
+            const QString name = prefs::controlName(design.id);
+            if (design.page > 0)
+                window->TabPanel1()->setCurrentIndex(design.page - 1);
+            QWidget *widget = window->control(design.id);
             QVERIFY2(widget, qPrintable(name));
             QCOMPARE(widget->objectName(), name);
-            if (spec.kind != prefs::Kind::TabPanel)
-                QCOMPARE(QRect(widget->mapTo(content, QPoint(0, 0)), widget->size()), spec.geometry);
-            QCOMPARE(widget->isVisibleTo(window), spec.visible);
-            if (auto *label = qobject_cast<QLabel *>(widget); label && !spec.text.isEmpty()
-                && spec.id != Control::inPlayField && spec.id != Control::c6InPlay)
-                QCOMPARE(label->text(), spec.text);
+            if (design.kind != prefs::Kind::TabPanel)
+                QCOMPARE(QRect(widget->mapTo(content, QPoint(0, 0)), widget->size()), design.geometry);
+            QCOMPARE(widget->isVisibleTo(window), design.visible);
+            if (auto *label = qobject_cast<QLabel *>(widget); label && !design.text.isEmpty()
+                && design.id != Control::inPlayField && design.id != Control::c6InPlay)
+                QCOMPARE(label->text(), design.text);
             if (auto *button = qobject_cast<QPushButton *>(widget))
-                QCOMPARE(button->text(), spec.text);
+                QCOMPARE(button->text(), design.text);
             if (auto *box = qobject_cast<QGroupBox *>(widget))
-                QCOMPARE(box->title(), spec.text);
+                QCOMPARE(box->title(), design.text);
         }
         QCOMPARE(window->TabPanel1()->geometry(), QRect(5, 31, 630, 250));
         // "&&" shows one "&".
