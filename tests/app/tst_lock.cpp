@@ -42,6 +42,16 @@ QString argon2Record(const QString &password, unsigned long long passes, size_t 
     return QString::fromLatin1(out);
 }
 
+// The record with one character of its key changed, whatever the key is.
+// (Writing a fixed "AA" over the last two characters left about one key in
+// a thousand as it was: that record then matched.)
+QString withKeyChanged(QString record)
+{
+    QChar &c = record[record.size() - 2];
+    c = c == QLatin1Char('A') ? QLatin1Char('B') : QLatin1Char('A');
+    return record;
+}
+
 const QString Interactive = QStringLiteral("$argon2id$v=19$m=65536,t=2,p=1$");
 
 } // namespace
@@ -134,8 +144,7 @@ private slots:
         QTest::newRow("Argon2id, 128 MiB") << argon2Record(QStringLiteral("pw"), 2, 128u << 20);
         QTest::newRow("Argon2id, cost cut off")
             << argon2Record(QStringLiteral("pw"), 2, 64u << 20).replace(QStringLiteral(",p=1"), QString());
-        QTest::newRow("Argon2id, key changed")
-            << argon2Record(QStringLiteral("pw"), 2, 64u << 20).chopped(2) + QStringLiteral("AA");
+        QTest::newRow("Argon2id, key changed") << withKeyChanged(argon2Record(QStringLiteral("pw"), 2, 64u << 20));
         QTest::newRow("Argon2i") << argon2Record(QStringLiteral("pw"), 2, 64u << 20)
                                         .replace(QStringLiteral("argon2id"), QStringLiteral("argon2i"));
     }
