@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FUZZ_CHECK(fuzz::takeMessages().size() == 1);
     FUZZ_CHECK(!Globals::isNewUser);
     fuzz::checkPreferenceRanges();
-    FUZZ_CHECK(!lock::isFramedPassword(Globals::prefPrefPass));
+    FUZZ_CHECK(!lock::startsLikeFramedPassword(Globals::prefPrefPass));
     FUZZ_CHECK(fuzz::readFile(legacy) == withPasswordLine(input, lock::NoPassword.toLatin1()));
     const QByteArray first = fuzz::readFile(path);
     FUZZ_CHECK(first.count('\r') == 44 && !first.contains('\n'));

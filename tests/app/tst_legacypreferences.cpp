@@ -252,6 +252,11 @@ private slots:
         QTest::newRow("a code of three digits and a letter") << QByteArray("4F 52 56 54 65 61 7G4 ");
         QTest::newRow("lead-in in other case, a group of letters") << QByteArray("4f 52 56 54 65 xy 20 ");
         QTest::newRow("lead-in alone") << lock::passwordLeadIn.toLatin1();
+        // Lines that start like the framed form without its exact lead-in
+        // get no lead-out, and do not read back either.
+        QTest::newRow("lead-in after a blank") << QByteArray(" 4F 52 56 54 65 61 20 50 6F 74 ");
+        QTest::newRow("lead-in without its blanks") << QByteArray("4F5256546561205");
+        QTest::newRow("a code cut in half") << QByteArray("4F 52 56 54 65 61 2");
     }
     void unreadableEarlierLock()
     {
@@ -264,8 +269,7 @@ private slots:
         QCOMPARE(messages.texts, QStringList{ThankYou});
         QVERIFY(lock::isSet());
         QCOMPARE(lock::storedForm(Globals::prefPrefPass), lock::StoredForm::Damaged);
-        QVERIFY(!lock::isFramedPassword(Globals::prefPrefPass));
-        QVERIFY(!Globals::prefPrefPass.contains(QStringLiteral("54 65"), Qt::CaseInsensitive));
+        QCOMPARE(Globals::prefPrefPass, lock::UnreadableLock);
         QVERIFY(!lock::matches(QStringLiteral("Tea")));
         QVERIFY(!lock::matches(QString()));
         QCOMPARE(home.read(LegacyFileName), legacyWith({{3, "!!!!unsetGuard"}}));
