@@ -304,6 +304,57 @@ private slots:
         QCOMPARE(home.read(LegacyFileName), content);
     }
 
+    // Killed between the two writes: the preferences file holds the
+    // migrated settings, the earlier file still its password. The next
+    // start clears it, and says nothing.
+    void passwordLineClearedAtTheNextStart()
+    {
+        GlobalsGuard guard;
+        MessageRecorder messages;
+        ConfigHome home;
+        const QByteArray framedLine = (lock::passwordLeadIn + "54 65 61 ").toLatin1();
+        home.write(PreferencesFileName, fixtureBytes("storage_default_preferences.txt"));
+        home.write(LegacyFileName, legacyWith({{3, framedLine}}));
+        orvantor::loadPreferences();
+        QVERIFY(messages.texts.isEmpty());
+        QVERIFY(!lock::isSet());
+        QCOMPARE(home.read(LegacyFileName), legacyWith({{3, "!!!!unsetGuard"}}));
+    }
+
+    // An earlier file that cannot be rewritten keeps its password: each
+    // start tries again and says once that it could not clear it, until a
+    // start can.
+    void passwordLineThatCannotBeCleared()
+    {
+        GlobalsGuard guard;
+        MessageRecorder messages;
+        ConfigHome home;
+        const QByteArray content = legacyWith({{3, (lock::passwordLeadIn + "54 65 61 ").toLatin1()}});
+        home.write(LegacyFileName, content);
+        const QString cannotClear = failureText(QStringLiteral(
+            "Sorry, an error occured while removing the password from the legacy preferences file "
+            "(Error #7L). "));
+        {
+            Immutable frozen(home.file(LegacyFileName));
+            if (!frozen.ok())
+                QSKIP("this file system cannot mark a file immutable");
+            orvantor::loadPreferences();
+            QCOMPARE(messages.texts, QStringList({ThankYou, cannotClear}));
+            QVERIFY(lock::matches(QStringLiteral("TEA")));
+            Globals::resetToInitialState();
+            orvantor::loadPreferences();
+            QCOMPARE(messages.texts, QStringList({ThankYou, cannotClear, cannotClear}));
+            QCOMPARE(home.read(LegacyFileName), content);
+        }
+        QCOMPARE(QDir(home.folder()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList({PreferencesFileName, LegacyFileName}));
+        Globals::resetToInitialState();
+        orvantor::loadPreferences();
+        QCOMPARE(messages.texts.size(), 3);
+        QCOMPARE(home.read(LegacyFileName), legacyWith({{3, "!!!!unsetGuard"}}));
+        QVERIFY(lock::matches(QStringLiteral("tea")));
+    }
+
     void shortFileAndOtherLineEnds_data()
     {
         QTest::addColumn<QByteArray>("content");
