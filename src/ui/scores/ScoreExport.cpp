@@ -187,6 +187,8 @@ ExportOutcome exportScoreFile(const QString &path, const QString &creator)
     const std::optional<ScoreLines> lines = orvantor::readScoreRecords();
     if (!lines)
         return ExportOutcome::ScoreFileUnreadable;
+    // What an earlier export to this place left when it was killed.
+    orvantor::removeLeftoverTemporaries(path);
     if (!orvantor::replaceFile(path, exportText(*lines, Globals::specialChar)))
         return ExportOutcome::NotWritten;
     FileTypes::setTypeAndCreator(path, {ExportFileType, creator});

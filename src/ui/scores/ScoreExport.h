@@ -71,7 +71,8 @@ bool isProtectedTarget(const QString &path);
 // Writes the listing of the score file to the path, with the export's file
 // type and the creator code. The file is written whole beside the target
 // and renamed over it only when complete: a file already there is replaced,
-// never added to, and stays as it was when the export fails.
+// never added to, and stays as it was when the export fails. What an
+// earlier export to the same path left there when it was killed goes first.
 ExportOutcome exportScoreFile(const QString &path, const QString &creator);
 
 // What the user is told when an export did not end in Written (empty for

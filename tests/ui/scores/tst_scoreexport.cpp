@@ -150,6 +150,24 @@ private slots:
             QCOMPARE(*codes, (FileTypes::FileType{QStringLiteral("TEXT"), QStringLiteral("XCEL")}));
     }
 
+    // An export killed before its rename left its temporary file beside the
+    // target: the next export to that place removes it, and nothing else.
+    void leftoverOfAKilledExportGoes()
+    {
+        const QString leftover = target(QStringLiteral("listing.txt.orvantor-temp-2147483647-0"));
+        const QStringList others{target(QStringLiteral("listing.txt.bak")),
+                                 target(QStringLiteral("other.txt.orvantor-temp-2147483647-0"))};
+        for (const QString &path : QStringList{leftover} + others) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("1\tAnn\r");
+        }
+        QCOMPARE(exportScoreFile(target(), QStringLiteral("BOBO")), ExportOutcome::Written);
+        QVERIFY(!QFile::exists(leftover));
+        for (const QString &path : others)
+            QVERIFY(QFile::exists(path));
+    }
+
     void exportTypes_data()
     {
         QTest::addColumn<int>("item");
