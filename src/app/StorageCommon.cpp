@@ -47,18 +47,9 @@ namespace {
 // (then the process id, "-" and the process's number of the rewrite).
 const QString TemporaryMark = QStringLiteral(".orvantor-temp-");
 
-// The file a path leads to, its links followed (as far as they go).
-QString finalPathOf(const QString &path)
+QByteArray temporaryName(const QString &file, int number)
 {
-    QFileInfo info(path);
-    for (int depth = 0; info.isSymLink() && depth < 64; ++depth)
-        info.setFile(info.symLinkTarget());
-    return info.isSymLink() ? path : info.absoluteFilePath();
-}
-
-QByteArray temporaryName(const QString &finalPath, int number)
-{
-    return QFile::encodeName(finalPath + TemporaryMark + QString::number(::getpid()) + QLatin1Char('-')
+    return QFile::encodeName(file + TemporaryMark + QString::number(::getpid()) + QLatin1Char('-')
                              + QString::number(number));
 }
 
@@ -95,7 +86,8 @@ qint64 temporaryNameProcess(const QString &name, const QString &fileName)
     const qsizetype dash = rest.indexOf(u'-');
     if (dash < 0 || canonicalNumber(rest.sliced(dash + 1)) < 0)
         return -1;
-    return canonicalNumber(rest.first(dash));
+    const qint64 pid = canonicalNumber(rest.first(dash));
+    return pid > 0 ? pid : -1;
 }
 
 bool processRuns(qint64 pid)
@@ -121,11 +113,11 @@ bool writeAll(int fd, const QByteArray &content)
 
 // Names the open unnamed file by its temporary name; false when it cannot
 // be named. The name is stored in `name`.
-bool nameUnnamedFile(int fd, const QString &finalPath, QByteArray *name)
+bool nameUnnamedFile(int fd, const QString &file, QByteArray *name)
 {
     const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
     for (int attempt = 0; attempt < 100; ++attempt) {
-        *name = temporaryName(finalPath, nextTemporaryNumber());
+        *name = temporaryName(file, nextTemporaryNumber());
         if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, name->constData(), AT_SYMLINK_FOLLOW) == 0)
             return true;
         if (errno != EEXIST)
@@ -138,14 +130,14 @@ bool nameUnnamedFile(int fd, const QString &finalPath, QByteArray *name)
 // Opens a new temporary file beside the file: unnamed where the file system
 // allows, else by its temporary name (stored in `name`). -1 when neither can
 // be made.
-int openTemporary(const QString &finalPath, mode_t mode, QByteArray *name)
+int openTemporary(const QString &file, mode_t mode, QByteArray *name)
 {
-    const QByteArray folder = QFile::encodeName(QFileInfo(finalPath).absolutePath());
+    const QByteArray folder = QFile::encodeName(QFileInfo(file).absolutePath());
     const int unnamed = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
     if (unnamed >= 0)
         return unnamed;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        *name = temporaryName(finalPath, nextTemporaryNumber());
+        *name = temporaryName(file, nextTemporaryNumber());
         const int fd = ::open(name->constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (fd >= 0 || errno != EEXIST)
             return fd;
@@ -155,23 +147,36 @@ int openTemporary(const QString &finalPath, mode_t mode, QByteArray *name)
 
 } // namespace
 
+QString finalPath(const QString &path)
+{
+    QFileInfo info(path);
+    for (int depth = 0; info.isSymLink() && depth < 64; ++depth)
+        info.setFile(info.symLinkTarget());
+    return info.isSymLink() ? path : info.absoluteFilePath();
+}
+
+bool isTemporaryName(const QString &name, const QString &fileName)
+{
+    return temporaryNameProcess(name, fileName) >= 0;
+}
+
 bool replaceFile(const QString &path, const QByteArray &content)
 {
-    const QString finalPath = finalPathOf(path);
-    const QByteArray target = QFile::encodeName(finalPath);
+    const QString written = finalPath(path);
+    const QByteArray target = QFile::encodeName(written);
     struct stat old {};
     const bool exists = ::stat(target.constData(), &old) == 0;
 
     // A new file gets what the user's file mask allows; until the old one's
     // permissions are copied, the temporary file is the owner's alone.
     QByteArray name;
-    const int fd = openTemporary(finalPath, exists ? 0600 : 0666, &name);
+    const int fd = openTemporary(written, exists ? 0600 : 0666, &name);
     if (fd < 0)
         return false;
     bool ok = writeAll(fd, content) && (!exists || ::fchmod(fd, old.st_mode & 07777) == 0)
               && (::fsync(fd) == 0 || errno == EINVAL);
     if (ok && name.isEmpty())
-        ok = nameUnnamedFile(fd, finalPath, &name);
+        ok = nameUnnamedFile(fd, written, &name);
     ok = ::close(fd) == 0 && ok;
     ok = ok && ::rename(name.constData(), target.constData()) == 0;
     if (!ok && !name.isEmpty())
@@ -181,7 +186,7 @@ bool replaceFile(const QString &path, const QByteArray &content)
 
 void removeLeftoverTemporaries(const QString &path)
 {
-    const QFileInfo file(finalPathOf(path));
+    const QFileInfo file(finalPath(path));
     const QDir folder = file.absoluteDir();
     const QString fileName = file.fileName();
     const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);

@@ -43,6 +43,14 @@ bool readWholeFile(const QString &path, QByteArray *bytes);
 // before the rename leaves that name beside the file.
 bool replaceFile(const QString &path, const QByteArray &content);
 
+// The file a path leads to: its links followed as far as they go (to a
+// file that need not exist), as replaceFile writes it.
+QString finalPath(const QString &path);
+
+// True when the name is one replaceFile gives a temporary file of the file
+// named `fileName`, beside it.
+bool isTemporaryName(const QString &name, const QString &fileName);
+
 // Removes what rewrites of the file (replaceFile) left beside it when their
 // process was killed: files of exactly those temporary names, of processes
 // that run no more (or of this one, which writes none while this runs).

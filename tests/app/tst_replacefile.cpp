@@ -177,6 +177,7 @@ private slots:
         QTest::newRow("gone process, later number") << x + ".orvantor-temp-" + GonePid + "-17" << true;
         QTest::newRow("this process") << x + ".orvantor-temp-" + own + "-3" << true;
         QTest::newRow("a running process") << x + ".orvantor-temp-1-0" << false;
+        QTest::newRow("process 0") << x + ".orvantor-temp-0-0" << false;
         QTest::newRow("another file's") << "other.txt.orvantor-temp-" + GonePid + "-0" << false;
         QTest::newRow("no number") << x + ".orvantor-temp-" + GonePid + "-" << false;
         QTest::newRow("leading zero") << x + ".orvantor-temp-0" + GonePid + "-0" << false;
