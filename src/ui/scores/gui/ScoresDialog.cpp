@@ -411,7 +411,7 @@ void ScoresDialog::deleteSelected()
     const QList<QTreeWidgetItem *> selected = listBox1_->selectedItems();
     if (selected.isEmpty() || isBusy())
         return;
-    const qint64 index = ScoreRecord::leadingIndex(selected.first()->text(scores::IndexColumn));
+    const QString index = selected.first()->text(scores::IndexColumn);
     Busy busy(this);
     if (!orvantor::deleteScoreRecords(index)) {
         Messages::show(orvantor::scoreDeletionFailureMessage());
