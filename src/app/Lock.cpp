@@ -19,10 +19,18 @@ const QString Argon2Prefix = QStringLiteral("$argon2id$");
 const QString Pbkdf2Prefix = QStringLiteral("$pbkdf2-sha256$");
 constexpr int Pbkdf2KeyBytes = 32;
 
+#ifndef ORV_FUZZ_HASH_COST
 // The cost of every record the program writes: libsodium's interactive
 // limits (64 MiB, two passes), one check well under 150 ms.
 constexpr unsigned long long HashOps = crypto_pwhash_OPSLIMIT_INTERACTIVE;
 constexpr size_t HashMemory = crypto_pwhash_MEMLIMIT_INTERACTIVE;
+#else
+// The fuzz targets' build alone (src/CMakeLists.txt makes no program with
+// it): libsodium's least cost, so that each input holding a lock is checked
+// in microseconds.
+constexpr unsigned long long HashOps = crypto_pwhash_OPSLIMIT_MIN;
+constexpr size_t HashMemory = crypto_pwhash_MEMLIMIT_MIN;
+#endif
 
 constexpr auto Base64Strict = QByteArray::Base64Encoding | QByteArray::AbortOnBase64DecodingErrors;
 
