@@ -16,7 +16,8 @@
 //                                    <gap> ms between keys, the event loop
 //                                    running meanwhile: the last key to the
 //                                    opening signal, and that time as a
-//                                    multiple of one check ("checks")
+//                                    multiple of one check alone, timed
+//                                    between the rounds ("checks")
 //   BM_KeystrokeOnEventLoop          what one keystroke costs the event
 //                                    loop's thread while a check runs: the
 //                                    field stays responsive
@@ -36,7 +37,6 @@
 #include <QTimer>
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -105,10 +105,6 @@ void BM_TypedAtOnce(benchmark::State &state)
 }
 BENCHMARK(BM_TypedAtOnce)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// One check's time in this process: the median of a few completing
-// keystrokes with nothing else running. Set by main().
-double oneCheckMs = 0;
-
 // The keys handed over `gapMs` apart, the event loop running in between
 // (so that finished checks are heard as they end); the milliseconds from
 // the last key to the opening signal, negative when it did not come.
@@ -143,23 +139,29 @@ double typedAtPace(prefs::PasswordPrompt &prompt, const QStringList &texts, int 
     return matched ? ms : -1.0;
 }
 
+// Each iteration also times one check alone (the completing keystroke with
+// nothing else running), untimed for the benchmark itself, so that
+// "checks" compares the two under the same load.
 void BM_TypedAtPace(benchmark::State &state)
 {
     const int gapMs = int(state.range(0));
     prefs::PasswordPrompt prompt;
     const QStringList texts = keystrokes(Password.toLower());
-    double total = 0;
+    double typed = 0;
+    double alone = 0;
     for (auto _ : state) {
         const double ms = typedAtPace(prompt, texts, gapMs);
-        if (ms < 0) {
+        const double oneCheck = untilMatched(prompt, {Password.toUpper()});
+        if (ms < 0 || oneCheck < 0) {
             state.SkipWithError("no match");
             break;
         }
-        total += ms;
+        typed += ms;
+        alone += oneCheck;
         state.SetIterationTime(ms / 1000.0);
     }
-    if (state.iterations() > 0 && oneCheckMs > 0)
-        state.counters["checks"] = total / double(state.iterations()) / oneCheckMs;
+    if (alone > 0)
+        state.counters["checks"] = typed / alone;
 }
 BENCHMARK(BM_TypedAtPace)->Arg(40)->Arg(60)->Arg(80)->Arg(120)->Iterations(12)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -211,12 +213,6 @@ int main(int argc, char **argv)
         std::printf("first check in this process: %.1f ms (%s)\n", first, first >= 0 ? "opened" : "NO MATCH");
         if (first < 0)
             return 1;
-        QList<double> checks;
-        for (int i = 0; i < 5; ++i)
-            checks << untilMatched(prompt, {Password.toUpper()});
-        std::sort(checks.begin(), checks.end());
-        oneCheckMs = checks.at(2);
-        std::printf("one check (median of 5): %.1f ms\n", oneCheckMs);
     }
 
     benchmark::Initialize(&argc, argv);
