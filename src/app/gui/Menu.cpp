@@ -119,7 +119,11 @@ public:
                 order.append(name);
             }
         }
-        QObject::connect(qApp, &QApplication::focusChanged, this, [] { update(); });
+        QObject::connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+            if (now && !qobject_cast<QMenuBar *>(now))
+                lastControl = now;
+            update();
+        });
         qApp->installEventFilter(this);
     }
 
@@ -146,6 +150,8 @@ public:
     QStringList order;
     QSet<QString> titles; // menu titles: never enabled or disabled
     MenuClient *applicationClient = nullptr;
+    // The control that had the keyboard last, not counting a menu bar.
+    QPointer<QWidget> lastControl;
     bool updating = false;
 };
 
@@ -162,10 +168,15 @@ MenuClient *applicationClient()
     return state().applicationClient;
 }
 
+// The control the items act on. A menu bar driven from the keyboard (Alt
+// and a letter) holds the keyboard while its menus are open; the items still
+// act on the control that had it before.
 QWidget *focusedControl()
 {
     QWidget *active = QApplication::activeWindow();
     QWidget *focus = QApplication::focusWidget();
+    if (qobject_cast<QMenuBar *>(focus))
+        focus = state().lastControl;
     if (!active || !focus || focus->window() != active)
         return nullptr;
     return focus;

@@ -26,7 +26,9 @@ class QMainWindow;
 // and that window's focused widget are asked, each when it implements
 // MenuClient, to enable what they serve
 // (Menu::enable("ItemName") or Menu::item("ItemName")->setEnabled(true)).
-// Nobody disables an item.
+// Nobody disables an item. While the menu bar is driven from the keyboard
+// (Alt and a letter) it holds the keyboard itself; the focused control is
+// then the one that had the keyboard before.
 //
 // Choosing an item goes to the focused widget, then to the active window,
 // then to the application object: the first whose menuAction() returns true
