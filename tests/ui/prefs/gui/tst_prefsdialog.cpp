@@ -27,6 +27,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -195,8 +197,16 @@ private slots:
             QWidget *widget = window->control(design.id);
             QVERIFY2(widget, qPrintable(name));
             QCOMPARE(widget->objectName(), name);
-            if (design.kind != prefs::Kind::TabPanel)
-                QCOMPARE(QRect(widget->mapTo(content, QPoint(0, 0)), widget->size()), design.geometry);
+            const QRect placed(widget->mapTo(content, QPoint(0, 0)), widget->size());
+            if (design.kind == prefs::Kind::PopupMenu) {
+                // A pop-up may be wider, to show its longest item whole
+                // (popUpMenusShowTheirLongestItemWhole).
+                QCOMPARE(placed.topLeft(), design.geometry.topLeft());
+                QCOMPARE(placed.height(), design.geometry.height());
+                QVERIFY2(placed.width() >= design.geometry.width(), qPrintable(name));
+            } else if (design.kind != prefs::Kind::TabPanel) {
+                QCOMPARE(placed, design.geometry);
+            }
             QCOMPARE(widget->isVisibleTo(window), design.visible);
             if (auto *label = qobject_cast<QLabel *>(widget); label && !design.text.isEmpty()
                 && design.id != Control::inPlayField && design.id != Control::c6InPlay)
@@ -209,6 +219,49 @@ private slots:
         QCOMPARE(window->TabPanel1()->geometry(), QRect(5, 31, 630, 250));
         // "&&" shows one "&".
         QCOMPARE(window->LockButton()->text(), QStringLiteral("Lock Preferences && Scores"));
+    }
+
+    // Every pop-up menu, closed, shows each of its items whole in the
+    // platform's font: it is as wide as its table says, or, where its longest
+    // item needs more, just wide enough for that item.
+    void popUpMenusShowTheirLongestItemWhole()
+    {
+        PrefsDialog *window = open();
+        QVERIFY(window);
+        int grown = 0;
+        for (const prefs::ControlDesign &design : prefs::controlDesigns()) {
+            if (design.kind != prefs::Kind::PopupMenu)
+                continue;
+            const QString name = prefs::controlName(design.id);
+            auto *menu = window->control<QComboBox>(design.id);
+            QVERIFY2(menu, qPrintable(name));
+            // The room the style gives a closed pop-up's text at a width: its
+            // text field, less the pixel the text keeps from either side.
+            auto textRoom = [menu](int width) {
+                QStyleOptionComboBox option;
+                option.initFrom(menu);
+                option.rect = QRect(0, 0, width, menu->height());
+                option.frame = menu->hasFrame();
+                option.editable = menu->isEditable();
+                return menu->style()
+                           ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, menu)
+                           .width()
+                       - 2;
+            };
+            int widest = 0;
+            for (int i = 0; i < menu->count(); ++i) {
+                const int needed = menu->fontMetrics().horizontalAdvance(menu->itemText(i));
+                widest = qMax(widest, needed);
+                QVERIFY2(needed <= textRoom(menu->width()), qPrintable(name + ": " + menu->itemText(i)));
+            }
+            if (menu->width() > design.geometry.width()) {
+                ++grown;
+                QVERIFY2(widest > textRoom(menu->width() - 1), qPrintable(name + " wider than needed"));
+            }
+        }
+        // At least the Journeyman's format pop-up needs more than its table
+        // gives it in any usual font.
+        QVERIFY(grown > 0);
     }
 
     // A change on each tab and below them, saved, is there when the window
