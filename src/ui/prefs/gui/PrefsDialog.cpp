@@ -128,7 +128,7 @@ int widthShowingEveryItem(const QComboBox *menu, const QRect &given)
 }
 
 // The keys the window acts on, whatever control has the keyboard.
-enum class WindowKey { None, Tab, Lock, Unlock, Save, Cancel };
+enum class WindowKey { None, Tab, Lock, Unlock, Return, Cancel };
 
 WindowKey windowKey(const QKeyEvent *event)
 {
@@ -143,7 +143,7 @@ WindowKey windowKey(const QKeyEvent *event)
         return WindowKey::None;
     }
     if (key == Qt::Key_Return || key == Qt::Key_Enter)
-        return WindowKey::Save;
+        return WindowKey::Return;
     if (key == Qt::Key_Escape)
         return WindowKey::Cancel;
     return WindowKey::None;
@@ -447,8 +447,13 @@ bool PrefsDialog::handleKey(QKeyEvent *event)
     case WindowKey::Unlock:
         UnlockButton()->click();
         break;
-    case WindowKey::Save:
-        control<QPushButton>(Control::PushButton1)->click();
+    case WindowKey::Return:
+        // As everywhere on this platform, Return presses the push button
+        // that has the keyboard; anywhere else it is Save's.
+        if (auto *button = qobject_cast<QPushButton *>(focusWidget()); button && button->isEnabled())
+            button->click();
+        else
+            control<QPushButton>(Control::PushButton1)->click();
         break;
     case WindowKey::Cancel:
         control<QPushButton>(Control::PushButton2)->click();

@@ -378,6 +378,64 @@ private slots:
         QCOMPARE(PrefsTestData::fileValue(QStringLiteral("c2Number")), QStringLiteral("33"));
     }
 
+    // Return presses the push button that has the keyboard, as everywhere on
+    // this platform; with the keyboard elsewhere it saves.
+    void returnPressesTheFocusedButton_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("outcome");
+        for (int key : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
+            const QByteArray k = key == Qt::Key_Return ? "Return" : "Enter";
+            QTest::newRow(k + " on Cancel") << "PushButton2" << key << "cancelled";
+            QTest::newRow(k + " on Save") << "PushButton1" << key << "saved";
+            QTest::newRow(k + " on Lock") << "LockButton" << key << "Lock dialog";
+            QTest::newRow(k + " on Use Defaults") << "PushButton3" << key << "defaults";
+            QTest::newRow(k + " on All Ions") << "PushButton4" << key << "all ions";
+            QTest::newRow(k + " on a check box") << "prefPauseCheckBox" << key << "saved";
+        }
+    }
+    void returnPressesTheFocusedButton()
+    {
+        QFETCH(QString, control);
+        QFETCH(int, key);
+        QFETCH(QString, outcome);
+        const QByteArray before = fileBytes();
+        PrefsDialog *window = open();
+        QVERIFY(window);
+        typeInto(window, Control::c3numberField, QStringLiteral("17"));
+        QWidget *widget = onItsTab<QWidget>(window, prefs::controlNamed(QLatin1String(control.toLatin1())));
+        QTRY_COMPARE(QApplication::focusWidget(), widget);
+        bool lockDialogShown = false;
+        if (outcome == QLatin1String("Lock dialog")) {
+            onNextModal<LockDialog>([&lockDialogShown](LockDialog *d) {
+                lockDialogShown = true;
+                d->PushButton1()->click(); // Cancel
+            });
+        }
+        QPointer<PrefsDialog> leaving = window;
+        QTest::keyClick(widget, Qt::Key(key));
+        if (outcome == QLatin1String("cancelled") || outcome == QLatin1String("saved")) {
+            waitClosed(leaving);
+            QCOMPARE(Globals::c3number, outcome == QLatin1String("saved") ? 17 : 10);
+            if (outcome == QLatin1String("cancelled"))
+                QCOMPARE(fileBytes(), before);
+            return;
+        }
+        QCOMPARE(openWindow(), window);
+        QCOMPARE(Globals::c3number, 10);
+        if (outcome == QLatin1String("Lock dialog")) {
+            QVERIFY(lockDialogShown);
+        } else if (outcome == QLatin1String("defaults")) {
+            QCOMPARE(window->control<QLineEdit>(Control::c3numberField)->text(), QStringLiteral("10"));
+        } else {
+            auto *ions = window->control<IonListBox>(Control::IonListBox);
+            for (int r = 0; r < ions->topLevelItemCount(); ++r)
+                QCOMPARE(ions->topLevelItem(r)->checkState(0), Qt::Checked);
+        }
+        QCOMPARE(fileBytes(), before);
+    }
+
     // An open pop-up menu keeps Return and Escape for itself: Return picks
     // the highlighted item, Escape closes the menu; the window neither saves
     // nor cancels.
