@@ -3,6 +3,7 @@
 #include "NextModal.h"
 #include "TestSupport.h"
 #include "app/Lock.h"
+#include "app/Messages.h"
 #include "app/Preferences.h"
 #include "app/gui/Menu.h"
 #include "app/shell/gui/Application.h"
@@ -26,7 +27,10 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QMessageBox>
+#include <QScreen>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTabWidget>
@@ -465,6 +469,62 @@ private slots:
         QCOMPARE(window->form().selectedIndex(Control::c1FormatPopup), index);
         QCOMPARE(Globals::c1format, 0);
         QCOMPARE(fileBytes(), before);
+    }
+
+    // Save's range-check messages, each a message box of the program, all
+    // stand over the preferences window: the first, and the ones after it,
+    // shown while the window is not yet active again.
+    void rangeMessagesStandOverTheWindow()
+    {
+        orvantor::installMessageBoxes();
+        struct RecordAgain
+        {
+            TestSupport::MessageRecorder &recorder;
+            ~RecordAgain()
+            {
+                Messages::setHandler([&r = recorder](const QString &text) { r.texts.append(text); });
+            }
+        } recordAgain{messages_};
+
+        PrefsDialog *window = open();
+        QVERIFY(window);
+        // Away from the middle of the screen, where a box without a window
+        // to stand over goes.
+        window->move(window->screen()->availableGeometry().topLeft() + QPoint(20, 10));
+        typeInto(window, Control::c1numberField, QStringLiteral("0"));
+        typeInto(window, Control::c5NumberField, QStringLiteral("0"));
+
+        struct Shown
+        {
+            QString text;
+            QWidget *parent;
+            QPoint centre;
+        };
+        QList<Shown> shown;
+        QTimer answer;
+        answer.setInterval(10);
+        connect(&answer, &QTimer::timeout, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            shown.append({box->text(), box->parentWidget(), box->geometry().center()});
+            box->button(QMessageBox::Ok)->click();
+        });
+        answer.start();
+        QPointer<PrefsDialog> saved = window;
+        const QPoint windowCentre = window->geometry().center();
+        click(window, Control::PushButton1);
+        waitClosed(saved);
+        answer.stop();
+
+        // (The window is gone: its address is only compared.)
+        QCOMPARE(shown.size(), 2);
+        for (const Shown &box : shown) {
+            QVERIFY2(box.parent == static_cast<QWidget *>(window), qPrintable(box.text));
+            QVERIFY2((box.centre - windowCentre).manhattanLength() <= 20, qPrintable(box.text));
+        }
+        QCOMPARE(Globals::c1number, 5);
+        QCOMPARE(Globals::c5number, 5);
     }
 
     void ctrlDigitsPickTheTabs()
