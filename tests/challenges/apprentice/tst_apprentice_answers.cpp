@@ -149,7 +149,7 @@ private slots:
         const QString pcl3 = QStringLiteral("difficult:PCl3");
         QTest::newRow("phosphorus spelled right")
             << "difficult" << pcl3 << "name" << "phosphorus trichloride" << true;
-        QTest::newRow("phosphorus as the data spell it")
+        QTest::newRow("phosphorus in the old spelling")
             << "difficult" << pcl3 << "name" << "phosphorous trichloride" << true;
         QTest::newRow("phosphorus in capitals")
             << "difficult" << pcl3 << "name" << "Phosphorus Trichloride" << true;
@@ -323,7 +323,7 @@ private slots:
         QTest::newRow("IUPAC acids") << "acids,iupac" << QStringList{"tetraoxosulfuric", "hydrogen"}
                                      << QStringList{"sulfuric"} << QStringList{"acid"} << QStringList{};
         QTest::newRow("difficult, old names off")
-            << "difficult" << QStringList{"ethanol", "phosphorous", "ethene"}
+            << "difficult" << QStringList{"ethanol", "phosphorus", "ethene"}
             << QStringList{"ethyl", "acetylene"} << QStringList{"trichloride"}
             << QStringList{"alcohol"};
         QTest::newRow("difficult, old names on")
