@@ -4,6 +4,7 @@
 #include "platform/MacRoman.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -81,6 +82,61 @@ void ScoreLines::decode(QByteArrayView bytes, QString &text)
     MacRoman::Decoder::instance().decode(bytes, text);
 }
 
+namespace {
+
+// Every byte's character folded as QString compares text without regard to
+// case (simple case folding, one character for one).
+const std::array<char16_t, 256> &foldedBytes()
+{
+    static const std::array<char16_t, 256> table = [] {
+        QByteArray all(256, Qt::Uninitialized);
+        for (int b = 0; b < 256; ++b)
+            all[b] = char(b);
+        const QString characters = MacRoman::decode(all);
+        std::array<char16_t, 256> folded{};
+        for (int b = 0; b < 256; ++b)
+            folded[size_t(b)] = characters.at(b).toCaseFolded().unicode();
+        return folded;
+    }();
+    return table;
+}
+
+} // namespace
+
+ScoreLines::CaseBlindText::CaseBlindText(QStringView text)
+{
+    folded_.reserve(text.size());
+    for (QChar c : text)
+        folded_.append(c.toCaseFolded().unicode());
+    if (folded_.isEmpty())
+        return;
+    const std::array<char16_t, 256> &fold = foldedBytes();
+    for (size_t b = 0; b < 256; ++b)
+        starts_[b] = fold[b] == folded_.front();
+}
+
+bool ScoreLines::CaseBlindText::isIn(QByteArrayView bytes) const
+{
+    const qsizetype n = folded_.size();
+    if (n == 0)
+        return true;
+    if (bytes.size() < n)
+        return false;
+    const std::array<char16_t, 256> &fold = foldedBytes();
+    const auto *data = reinterpret_cast<const unsigned char *>(bytes.data());
+    const qsizetype last = bytes.size() - n;
+    for (qsizetype i = 0; i <= last; ++i) {
+        if (!starts_[data[i]])
+            continue;
+        qsizetype k = 1;
+        while (k < n && fold[data[i + k]] == folded_[k])
+            ++k;
+        if (k == n)
+            return true;
+    }
+    return false;
+}
+
 void ScoreLines::append(QStringView line)
 {
     // ASCII reads the same in Mac Roman: an empty line (the first line's
@@ -91,6 +147,7 @@ void ScoreLines::append(QStringView line)
 
 void ScoreLines::appendBytes(QByteArrayView line)
 {
+    source_.reset();
     if (starts_.isEmpty()) {
         starts_.append(bytes_.size());
     } else if (!isEmpty()) {
@@ -108,6 +165,7 @@ void ScoreLines::appendBytes(QByteArrayView line)
 
 void ScoreLines::clear()
 {
+    source_.reset();
     bytes_ = QByteArray();
     starts_ = QList<qsizetype>();
 }

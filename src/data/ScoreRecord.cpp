@@ -77,18 +77,23 @@ qint64 leadingIndexOf(View text)
 
 ScoreRecord ScoreRecord::parse(QStringView line, QStringView separator)
 {
+    return fromFields({field(line, separator, 1), field(line, separator, 2), field(line, separator, 3),
+                       field(line, separator, 4), field(line, separator, 5), field(line, separator, 6)});
+}
+
+ScoreRecord ScoreRecord::fromFields(const std::array<QStringView, 6> &fields)
+{
     ScoreRecord record;
-    record.index = leadingIndex(field(line, separator, 1));
-    record.name = field(line, separator, 2).toString();
-    const double challenge = leadingNumber(field(line, separator, 3));
+    record.index = leadingIndex(fields[0]);
+    record.name = fields[1].toString();
+    const double challenge = leadingNumber(fields[2]);
     if (std::fabs(challenge) < double(std::numeric_limits<int>::max()))
         record.challenge = int(challenge);
-    record.dateTime = field(line, separator, 4).toString();
-    const QStringView score = field(line, separator, 5);
+    record.dateTime = fields[3].toString();
     const QStringView slash(u"/");
-    record.score = leadingNumber(field(score, slash, 1));
-    record.questions = leadingNumber(field(score, slash, 2));
-    record.elapsedMs = leadingNumber(field(line, separator, 6));
+    record.score = leadingNumber(field(fields[4], slash, 1));
+    record.questions = leadingNumber(field(fields[4], slash, 2));
+    record.elapsedMs = leadingNumber(fields[5]);
     return record;
 }
 
@@ -230,4 +235,13 @@ QString ScoreRecord::plainNumber(double value)
     if (std::isfinite(value) && value == std::trunc(value) && std::fabs(value) < 9e15)
         return QString::number(qint64(value));
     return QString::number(value, 'g', 15);
+}
+
+QString ScoreRecord::shown(QStringView field)
+{
+    if (field.size() <= ShownLength)
+        return field.toString();
+    QString text = field.first(ShownLength).toString();
+    text += QChar(u'\u2026');
+    return text;
 }

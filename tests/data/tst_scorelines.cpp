@@ -181,6 +181,54 @@ private slots:
         QCOMPARE(ScoreRecord::leadingIndex(ScoreRecord::field(lines.bytesAt(0), separatorBytes, 1)),
                  ScoreRecord::leadingIndex(ScoreRecord::field(line, separator, 1)));
     }
+
+    // Looked for in the bytes, letter case ignored, a text is found exactly
+    // where QString finds it in the decoded bytes: every character Mac Roman
+    // holds against every other, and longer texts.
+    void caseBlindTextFindsWhatQStringFinds()
+    {
+        QByteArray all(256, Qt::Uninitialized);
+        for (int b = 0; b < 256; ++b)
+            all[b] = char(b);
+        QString decoded;
+        ScoreLines::decode(all, decoded);
+        QCOMPARE(decoded.size(), 256);
+        int found = 0;
+        for (int n = 0; n < 256; ++n) {
+            const ScoreLines::CaseBlindText text(QStringView(decoded).sliced(n, 1));
+            for (int h = 0; h < 256; ++h) {
+                const bool expected = QStringView(decoded).sliced(h, 1).contains(
+                    QStringView(decoded).sliced(n, 1), Qt::CaseInsensitive);
+                QVERIFY2(text.isIn(all.mid(h, 1)) == expected, qPrintable(QStringLiteral("%1 in %2").arg(n).arg(h)));
+                found += expected ? 1 : 0;
+            }
+        }
+        QVERIFY(found > 256); // letters of two cases find each other
+    }
+
+    void caseBlindTextInLongerBytes_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("haystack");
+        QTest::newRow("other case") << "RED" << "Team red";
+        QTest::newRow("beyond ASCII") << "ZO\u00CB" << "Zo\u00EB";
+        QTest::newRow("at the very end") << "tail" << "xxxxxxxxTAIL";
+        QTest::newRow("cut off at the end") << "tails" << "xxxxxxxxTAIL";
+        QTest::newRow("a false start first") << "aab" << "aaaab";
+        QTest::newRow("not there") << "bob" << "Bo b";
+        QTest::newRow("empty text") << "" << "Ann";
+        QTest::newRow("empty bytes") << "a" << "";
+        QTest::newRow("a character Mac Roman cannot hold") << "\u0141" << "?ukasz";
+        QTest::newRow("the unheld character's stand-in") << "?u" << "?ukasz";
+    }
+    void caseBlindTextInLongerBytes()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, haystack);
+        const ScoreLines lines{haystack};
+        QCOMPARE(ScoreLines::CaseBlindText(text).isIn(lines.bytesAt(0)),
+                 lines.at(0).contains(text, Qt::CaseInsensitive));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestScoreLines)

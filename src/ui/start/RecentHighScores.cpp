@@ -48,8 +48,8 @@ void RecentHighScores::buildTopScoreList(const QString &heading)
     const bool everyone = rest.compare(EveryoneRest, Qt::CaseInsensitive) == 0;
     // The name as the records hold it: a character the score file cannot
     // hold was written as "?".
-    const QString filter =
-        everyone ? QString() : orvantor::storedName(rest.left(qMax<qsizetype>(0, rest.size() - 2)));
+    const ScoreLines::CaseBlindText filter(
+        everyone ? QString() : orvantor::storedName(rest.left(qMax<qsizetype>(0, rest.size() - 2))));
     // The name and the score are read from each line's bytes, decoded
     // alone; a line is decoded whole only when it takes a slot.
     const QByteArray separator = ScoreLines::separatorBytes(Globals::specialChar);
@@ -58,11 +58,8 @@ void RecentHighScores::buildTopScoreList(const QString &heading)
     const qsizetype upper = lines.size() - 1;
     for (qsizetype i = 1; i <= upper; ++i) {
         const QByteArrayView line = lines.bytesAt(i);
-        if (!everyone) {
-            ScoreLines::decode(ScoreRecord::field(line, separator, 2), field);
-            if (!field.contains(filter, Qt::CaseInsensitive))
-                continue;
-        }
+        if (!everyone && !filter.isIn(ScoreRecord::field(line, separator, 2)))
+            continue;
         ScoreLines::decode(ScoreRecord::field(line, separator, 5), field);
         double f = ScoreRecord::scoreFieldFraction(field);
         // A record without a usable total (0 questions, no number) ranks as
@@ -98,10 +95,10 @@ QList<RecentHighScores::Row> RecentHighScores::rows() const
     const QStringView separator(Globals::specialChar);
     for (const QString &slot : top10) {
         Row row;
-        row.name = ScoreRecord::field(slot, separator, 2).toString();
+        row.name = ScoreRecord::shown(ScoreRecord::field(slot, separator, 2));
         row.challenge = challengeWord(ScoreRecord::field(slot, separator, 3));
-        row.date = ScoreRecord::field(slot, separator, 4).toString();
-        row.score = ScoreRecord::field(slot, separator, 5).toString();
+        row.date = ScoreRecord::shown(ScoreRecord::field(slot, separator, 4));
+        row.score = ScoreRecord::shown(ScoreRecord::field(slot, separator, 5));
         result.append(row);
     }
     return result;

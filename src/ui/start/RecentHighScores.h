@@ -43,7 +43,8 @@ public:
     // Puts one record with fraction f into place, pushing the last one out.
     void topScore(const QString &line, double f);
 
-    // The eleven rows of the list, one per slot.
+    // The eleven rows of the list, one per slot, each field as a cell shows
+    // it (ScoreRecord::shown).
     QList<Row> rows() const;
 
     // Best first; Placeholder where empty.
