@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 namespace {
 
@@ -111,8 +112,11 @@ ScoreLines::CaseBlindText::CaseBlindText(QStringView text)
     if (folded_.isEmpty())
         return;
     const std::array<char16_t, 256> &fold = foldedBytes();
-    for (size_t b = 0; b < 256; ++b)
+    for (size_t b = 0; b < 256; ++b) {
         starts_[b] = fold[b] == folded_.front();
+        if (starts_[b] && firstByteCount_++ < 2)
+            firstBytes_[firstByteCount_ - 1] = char(b);
+    }
 }
 
 bool ScoreLines::CaseBlindText::isIn(QByteArrayView bytes) const
@@ -125,13 +129,34 @@ bool ScoreLines::CaseBlindText::isIn(QByteArrayView bytes) const
     const std::array<char16_t, 256> &fold = foldedBytes();
     const auto *data = reinterpret_cast<const unsigned char *>(bytes.data());
     const qsizetype last = bytes.size() - n;
-    for (qsizetype i = 0; i <= last; ++i) {
-        if (!starts_[data[i]])
-            continue;
+    const auto matchesAt = [&](qsizetype i) {
         qsizetype k = 1;
         while (k < n && fold[data[i + k]] == folded_[k])
             ++k;
-        if (k == n)
+        return k == n;
+    };
+    // Where one or two bytes can begin a match (a digit, a letter of two
+    // cases), memchr finds them: a long name is passed over at its speed.
+    if (firstByteCount_ == 1 || firstByteCount_ == 2) {
+        const auto next = [&](int which, qsizetype from) -> qsizetype {
+            if (from > last)
+                return last + 1;
+            const void *at = std::memchr(data + from, firstBytes_[which], size_t(last + 1 - from));
+            return at ? static_cast<const unsigned char *>(at) - data : last + 1;
+        };
+        qsizetype at[2] = {next(0, 0), firstByteCount_ == 2 ? next(1, 0) : last + 1};
+        while (true) {
+            const int which = at[0] <= at[1] ? 0 : 1;
+            const qsizetype i = at[which];
+            if (i > last)
+                return false;
+            if (matchesAt(i))
+                return true;
+            at[which] = next(which, i + 1);
+        }
+    }
+    for (qsizetype i = 0; i <= last; ++i) {
+        if (starts_[data[i]] && matchesAt(i))
             return true;
     }
     return false;

@@ -80,8 +80,10 @@ public:
         // is found nowhere.
         QList<char16_t> folded_;
         // The bytes whose character folds to the text's first one: the
-        // bytes that can begin a match.
+        // bytes that can begin a match; the first two of them, and how many.
         std::array<bool, 256> starts_{};
+        char firstBytes_[2] = {0, 0};
+        int firstByteCount_ = 0;
     };
 
     // Which version of a file the lines hold, as the file system tells it

@@ -215,6 +215,8 @@ private slots:
         QTest::newRow("at the very end") << "tail" << "xxxxxxxxTAIL";
         QTest::newRow("cut off at the end") << "tails" << "xxxxxxxxTAIL";
         QTest::newRow("a false start first") << "aab" << "aaaab";
+        QTest::newRow("both cases, the second one matching") << "ab" << "xAxaB";
+        QTest::newRow("a digit") << "7" << "Student 17";
         QTest::newRow("not there") << "bob" << "Bo b";
         QTest::newRow("empty text") << "" << "Ann";
         QTest::newRow("empty bytes") << "a" << "";

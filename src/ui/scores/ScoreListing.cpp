@@ -266,14 +266,13 @@ bool cellLess(int column, QStringView a, QStringView b)
 namespace scores {
 
 ColumnKeys::ColumnKeys(int column, const ScoreLines &lines, QStringView separator, const QList<qsizetype> &listed)
-    : column_(column)
+    : column_(column), lines_(lines), separator_(ScoreLines::separatorBytes(separator)), listed_(listed)
 {
-    const QByteArray separatorBytes = ScoreLines::separatorBytes(separator);
     std::array<QString, 6> texts;
     if (sortsByNumber(column)) {
         numbers_.reserve(listed.size());
         for (qsizetype i : listed) {
-            std::array<QStringView, 6> fields = decodeFields(lines.bytesAt(i), separatorBytes, texts);
+            std::array<QStringView, 6> fields = decodeFields(lines.bytesAt(i), separator_, texts);
             // The name and the date play no part in a number.
             fields[1] = fields[3] = QStringView();
             numbers_.append(sortValue(cellOf(column, ScoreRecord::fromFields(fields), fields)));
@@ -281,24 +280,22 @@ ColumnKeys::ColumnKeys(int column, const ScoreLines &lines, QStringView separato
         return;
     }
     starts_.reserve(listed.size() + 1);
+    cut_.reserve(listed.size());
+    constexpr qsizetype KeyLength = ScoreRecord::ShownLength;
     for (qsizetype i : listed) {
         starts_.append(texts_.size());
         const QByteArrayView line = lines.bytesAt(i);
-        switch (column) {
-        case NameColumn:
-            ScoreLines::decode(ScoreRecord::field(line, separatorBytes, 2), texts[0]);
-            break;
-        case DateColumn:
-            ScoreLines::decode(ScoreRecord::field(line, separatorBytes, 4), texts[0]);
-            break;
-        case ScoreColumn:
-            ScoreLines::decode(ScoreRecord::field(line, separatorBytes, 5), texts[0]);
-            break;
-        default: {
-            std::array<QStringView, 6> fields = decodeFields(line, separatorBytes, texts);
+        if (column == ChallengeColumn) {
+            std::array<QStringView, 6> fields = decodeFields(line, separator_, texts);
             fields[1] = fields[3] = QStringView();
             texts[0] = cellOf(column, ScoreRecord::fromFields(fields), fields);
-        }
+            cut_.append(false);
+        } else {
+            // Name, date and score: the field itself, one byte a character.
+            const QByteArrayView field =
+                ScoreRecord::field(line, separator_, column == NameColumn ? 2 : column == DateColumn ? 4 : 5);
+            ScoreLines::decode(field.first(qMin(field.size(), KeyLength)), texts[0]);
+            cut_.append(field.size() > KeyLength);
         }
         texts_ += texts[0];
     }
@@ -306,6 +303,14 @@ ColumnKeys::ColumnKeys(int column, const ScoreLines &lines, QStringView separato
     folded_.resize(texts_.size());
     for (qsizetype k = 0; k < texts_.size(); ++k)
         folded_[k] = texts_.at(k).toCaseFolded();
+}
+
+QString ColumnKeys::wholeText(qsizetype position) const
+{
+    const int n = column_ == NameColumn ? 2 : column_ == DateColumn ? 4 : 5;
+    QString text;
+    ScoreLines::decode(ScoreRecord::field(lines_.bytesAt(listed_.at(position)), separator_, n), text);
+    return text;
 }
 
 bool ColumnKeys::less(qsizetype a, qsizetype b) const
@@ -319,6 +324,13 @@ bool ColumnKeys::less(qsizetype a, qsizetype b) const
     const int folded = cell(folded_, a).compare(cell(folded_, b), Qt::CaseSensitive);
     if (folded != 0)
         return folded < 0;
+    if (cut_[a] || cut_[b]) {
+        // Equal as far as kept: a cut text is the longer one, unless both
+        // are cut.
+        if (!cut_[a] || !cut_[b])
+            return cut_[b];
+        return textLess(wholeText(a), wholeText(b));
+    }
     return cell(texts_, a).compare(cell(texts_, b), Qt::CaseSensitive) < 0;
 }
 

@@ -131,15 +131,24 @@ public:
     bool less(qsizetype a, qsizetype b) const;
 
 private:
+    // A text field's cell whole, from its line.
+    QString wholeText(qsizetype position) const;
+
     int column_ = -1;
+    ScoreLines lines_;
+    QByteArray separator_;
+    QList<qsizetype> listed_;
     // Numeric columns: each cell's sortValue.
     QList<double> numbers_;
-    // Text columns: every cell's text one after another, and again with
-    // each character folded as QString compares text without regard to
-    // case (one character for one, so both share the cells' starts).
+    // Text columns: every cell's text one after another, each no longer
+    // than a cell shows (a longer one is marked cut and, where that much
+    // of it does not decide, compared whole from its line); and the same
+    // with each character folded as QString compares text without regard
+    // to case (one character for one, so both share the cells' starts).
     QString texts_;
     QString folded_;
     QList<qsizetype> starts_;
+    QList<bool> cut_;
 };
 
 } // namespace scores

@@ -256,10 +256,15 @@ private slots:
                  (QList<qsizetype>{1, 2}));
         QCOMPARE(linesOf(filteredRows(lines, Lozenge, ScoreFilter(QStringLiteral("taila"), 0))),
                  (QList<qsizetype>{2}));
-        // By the whole name: the two names differ after what a cell shows.
-        const ColumnKeys keys(NameColumn, lines, Lozenge, QList<qsizetype>{2, 1});
+        // By the whole name: the two names differ after what a cell shows,
+        // and a third is as long as a cell shows and the start of both.
+        ScoreLines three = lines;
+        three.append(QStringLiteral("202") + Lozenge + name.left(1000));
+        const ColumnKeys keys(NameColumn, three, Lozenge, QList<qsizetype>{2, 1, 3});
         QVERIFY(keys.less(1, 0));
         QVERIFY(!keys.less(0, 1));
+        QVERIFY(keys.less(2, 0) && keys.less(2, 1));
+        QVERIFY(!keys.less(0, 2) && !keys.less(1, 2));
     }
 
     // The keys a column sorts by order the listed lines as cellLess orders
