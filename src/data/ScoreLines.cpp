@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstring>
 
 namespace {
@@ -12,6 +13,12 @@ namespace {
 bool isLineEndByte(char c)
 {
     return c == '\r' || c == '\n';
+}
+
+quint64 nextGeneration()
+{
+    static std::atomic<quint64> last{0};
+    return ++last;
 }
 
 } // namespace
@@ -46,6 +53,7 @@ ScoreLines ScoreLines::fromFile(QByteArray bytes, FirstLine first)
     }
     lines.starts_.append(bytes.size());
     lines.bytes_ = std::move(bytes);
+    lines.generation_ = nextGeneration();
     return lines;
 }
 
@@ -173,6 +181,7 @@ void ScoreLines::append(QStringView line)
 void ScoreLines::appendBytes(QByteArrayView line)
 {
     source_.reset();
+    generation_ = nextGeneration();
     if (starts_.isEmpty()) {
         starts_.append(bytes_.size());
     } else if (!isEmpty()) {
@@ -191,6 +200,7 @@ void ScoreLines::appendBytes(QByteArrayView line)
 void ScoreLines::clear()
 {
     source_.reset();
+    generation_ = nextGeneration();
     bytes_ = QByteArray();
     starts_ = QList<qsizetype>();
 }

@@ -86,6 +86,12 @@ public:
         int firstByteCount_ = 0;
     };
 
+    // Tells these lines from other lines: it changes whenever the lines
+    // change (and lines made anew get a new one); copies share it. A reader
+    // that keeps what it worked out from some lines can tell by it whether
+    // they are still the same.
+    quint64 generation() const { return generation_; }
+
     // Which version of a file the lines hold, as the file system tells it
     // (device, inode, size, and the modification and change times to the
     // nanosecond), and whether the lines are known to hold it even if the
@@ -182,4 +188,5 @@ private:
     // up to the next one's start, its line end included.
     QList<qsizetype> starts_;
     std::optional<FileVersion> source_;
+    quint64 generation_ = 0;
 };

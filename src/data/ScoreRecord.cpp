@@ -42,6 +42,27 @@ View fieldOf(View line, View separator, int n)
 }
 
 template <typename View>
+std::array<View, 6> fieldsOf(View line, View separator)
+{
+    std::array<View, 6> fields{};
+    if (separator.isEmpty()) {
+        fields[0] = line;
+        return fields;
+    }
+    qsizetype start = 0;
+    for (View &field : fields) {
+        const qsizetype end = line.indexOf(separator, start);
+        if (end < 0) {
+            field = line.sliced(start);
+            break;
+        }
+        field = line.sliced(start, end - start);
+        start = end + separator.size();
+    }
+    return fields;
+}
+
+template <typename View>
 qint64 leadingIndexOf(View text)
 {
     const auto at = [&text](qsizetype i) { return unitAt(text, i); };
@@ -77,8 +98,17 @@ qint64 leadingIndexOf(View text)
 
 ScoreRecord ScoreRecord::parse(QStringView line, QStringView separator)
 {
-    return fromFields({field(line, separator, 1), field(line, separator, 2), field(line, separator, 3),
-                       field(line, separator, 4), field(line, separator, 5), field(line, separator, 6)});
+    return fromFields(fields(line, separator));
+}
+
+std::array<QStringView, 6> ScoreRecord::fields(QStringView line, QStringView separator)
+{
+    return fieldsOf(line, separator);
+}
+
+std::array<QByteArrayView, 6> ScoreRecord::fields(QByteArrayView line, QByteArrayView separator)
+{
+    return fieldsOf(line, separator);
 }
 
 ScoreRecord ScoreRecord::fromFields(const std::array<QStringView, 6> &fields)

@@ -49,6 +49,9 @@ struct ScoreRecord
     // separator's bytes (ScoreLines::separatorBytes): the bytes of the field
     // that the decoded line would give.
     static QByteArrayView field(QByteArrayView line, QByteArrayView separator, int n);
+    // Fields 1 to 6 of a line, as field() gives each, in one pass.
+    static std::array<QStringView, 6> fields(QStringView line, QStringView separator);
+    static std::array<QByteArrayView, 6> fields(QByteArrayView line, QByteArrayView separator);
 
     // The decimal number at the start of a text (blanks before it skipped; a
     // sign, a fraction and an exponent taken), 0 when it begins with none:

@@ -140,6 +140,23 @@ private slots:
         QVERIFY(copy != cr);
     }
 
+    // Copies share a generation; lines changed or made anew get another.
+    void generations()
+    {
+        const ScoreLines lines{QStringLiteral("a"), QStringLiteral("b")};
+        ScoreLines copy = lines;
+        QCOMPARE(copy.generation(), lines.generation());
+        copy.append(QStringLiteral("c"));
+        QVERIFY(copy.generation() != lines.generation());
+        const quint64 appended = copy.generation();
+        copy.clear();
+        QVERIFY(copy.generation() != appended && copy.generation() != lines.generation());
+        const ScoreLines same{QStringLiteral("a"), QStringLiteral("b")};
+        QVERIFY(same.generation() != lines.generation());
+        QVERIFY(ScoreLines::fromFile("h\ra\r", ScoreLines::FirstLine::EmptyPlace).generation()
+                != ScoreLines::fromFile("h\ra\r", ScoreLines::FirstLine::EmptyPlace).generation());
+    }
+
     void separatorBytes()
     {
         QCOMPARE(ScoreLines::separatorBytes(Lozenge), QByteArray("\xD7"));
@@ -177,6 +194,13 @@ private slots:
             QString decoded;
             ScoreLines::decode(ScoreRecord::field(lines.bytesAt(0), separatorBytes, n), decoded);
             QCOMPARE(decoded, ScoreRecord::field(line, separator, n).toString());
+        }
+        // All six in one pass, the same.
+        const std::array<QStringView, 6> fields = ScoreRecord::fields(line, separator);
+        const std::array<QByteArrayView, 6> fieldBytes = ScoreRecord::fields(lines.bytesAt(0), separatorBytes);
+        for (int n = 1; n <= 6; ++n) {
+            QCOMPARE(fields[size_t(n - 1)].toString(), ScoreRecord::field(line, separator, n).toString());
+            QCOMPARE(fieldBytes[size_t(n - 1)], ScoreRecord::field(lines.bytesAt(0), separatorBytes, n));
         }
         QCOMPARE(ScoreRecord::leadingIndex(ScoreRecord::field(lines.bytesAt(0), separatorBytes, 1)),
                  ScoreRecord::leadingIndex(ScoreRecord::field(line, separator, 1)));

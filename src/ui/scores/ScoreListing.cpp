@@ -94,17 +94,18 @@ ScoreRow rowOf(const std::array<QStringView, 6> &fields)
 
 // The six fields of a line's bytes decoded into `texts` (their storage used
 // again); the name and the date no further than one character beyond what a
-// cell shows, unless `whole`.
+// cell shows.
 std::array<QStringView, 6> decodeFields(QByteArrayView line, QByteArrayView separator,
-                                        std::array<QString, 6> &texts, bool whole = false)
+                                        std::array<QString, 6> &texts)
 {
+    const std::array<QByteArrayView, 6> bytes = ScoreRecord::fields(line, separator);
     std::array<QStringView, 6> fields;
-    for (int n = 1; n <= 6; ++n) {
-        QByteArrayView bytes = ScoreRecord::field(line, separator, n);
-        if (!whole && (n == 2 || n == 4))
-            bytes = bytes.first(qMin(bytes.size(), ScoreRecord::ShownLength + 1));
-        ScoreLines::decode(bytes, texts[size_t(n - 1)]);
-        fields[size_t(n - 1)] = texts[size_t(n - 1)];
+    for (size_t n = 0; n < 6; ++n) {
+        QByteArrayView field = bytes[n];
+        if (n == 1 || n == 3)
+            field = field.first(qMin(field.size(), ScoreRecord::ShownLength + 1));
+        ScoreLines::decode(field, texts[n]);
+        fields[n] = texts[n];
     }
     return fields;
 }
@@ -113,9 +114,7 @@ std::array<QStringView, 6> decodeFields(QByteArrayView line, QByteArrayView sepa
 
 ScoreRow scoreRow(QStringView line, QStringView separator)
 {
-    return rowOf({ScoreRecord::field(line, separator, 1), ScoreRecord::field(line, separator, 2),
-                  ScoreRecord::field(line, separator, 3), ScoreRecord::field(line, separator, 4),
-                  ScoreRecord::field(line, separator, 5), ScoreRecord::field(line, separator, 6)});
+    return rowOf(ScoreRecord::fields(line, separator));
 }
 
 ScoreRow scoreRow(QByteArrayView line, QByteArrayView separator)

@@ -18,6 +18,8 @@ RecentHighScores::RecentHighScores()
     top10 = QStringList(SlotCount);
     for (double &f : slotFraction_)
         f = NotANumber;
+    for (qsizetype &line : slotLine_)
+        line = -1;
 }
 
 QString RecentHighScores::headingFor(const QString &userName)
@@ -42,6 +44,7 @@ void RecentHighScores::buildTopScoreList(const QString &heading)
     for (int i = 0; i < SlotCount; ++i) {
         top10[i] = Placeholder;
         slotFraction_[i] = NotANumber;
+        slotLine_[i] = -1;
     }
     bottomPercentage = 0.0;
 
@@ -68,11 +71,35 @@ void RecentHighScores::buildTopScoreList(const QString &heading)
             f = 0.0;
         if (bottomPercentage > f)
             continue;
-        topScore(lines.at(i), f);
+        slotLine_[place(f)] = i;
+    }
+    // Lines taken before are not decoded again while the lines are the
+    // same; a few names typed in turn keep taking the same ones.
+    constexpr qsizetype KeptLines = 64;
+    if (decodedGeneration_ != lines.generation() || decoded_.size() > KeptLines - SlotCount) {
+        decoded_.clear();
+        decodedGeneration_ = lines.generation();
+    }
+    for (int s = 0; s < SlotCount; ++s) {
+        const qsizetype line = slotLine_[s];
+        if (line >= 0) {
+            auto known = decoded_.constFind(line);
+            if (known == decoded_.cend())
+                known = decoded_.insert(line, lines.at(line));
+            top10[s] = *known;
+        }
+        slotLine_[s] = -1;
     }
 }
 
 void RecentHighScores::topScore(const QString &line, double f)
+{
+    const int p = place(f);
+    top10[p] = line;
+    slotLine_[p] = -1;
+}
+
+int RecentHighScores::place(double f)
 {
     int p = 0;
     for (int i = SlotCount - 1; i >= 0; --i) {
@@ -82,10 +109,11 @@ void RecentHighScores::topScore(const QString &line, double f)
     for (int i = SlotCount - 1; i > p; --i) {
         top10[i] = top10[i - 1];
         slotFraction_[i] = slotFraction_[i - 1];
+        slotLine_[i] = slotLine_[i - 1];
     }
-    top10[p] = line;
     slotFraction_[p] = f;
     bottomPercentage = slotFraction_[SlotCount - 1];
+    return p;
 }
 
 QList<RecentHighScores::Row> RecentHighScores::rows() const
@@ -94,11 +122,12 @@ QList<RecentHighScores::Row> RecentHighScores::rows() const
     result.reserve(SlotCount);
     const QStringView separator(Globals::specialChar);
     for (const QString &slot : top10) {
+        const std::array<QStringView, 6> fields = ScoreRecord::fields(slot, separator);
         Row row;
-        row.name = ScoreRecord::shown(ScoreRecord::field(slot, separator, 2));
-        row.challenge = challengeWord(ScoreRecord::field(slot, separator, 3));
-        row.date = ScoreRecord::shown(ScoreRecord::field(slot, separator, 4));
-        row.score = ScoreRecord::shown(ScoreRecord::field(slot, separator, 5));
+        row.name = ScoreRecord::shown(fields[1]);
+        row.challenge = challengeWord(fields[2]);
+        row.date = ScoreRecord::shown(fields[3]);
+        row.score = ScoreRecord::shown(fields[4]);
         result.append(row);
     }
     return result;

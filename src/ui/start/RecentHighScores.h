@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -53,6 +54,18 @@ public:
     double bottomPercentage = 0.0;
 
 private:
+    // Makes room for a record of fraction f, pushing the last one out: the
+    // slot it takes.
+    int place(double f);
+
     // The fraction each slot was placed with (NaN while empty).
     double slotFraction_[SlotCount];
+    // While a list is built: the loaded line each slot holds (-1 for none).
+    // The lines are decoded once the list is built, not at every placing.
+    qsizetype slotLine_[SlotCount];
+    // Lines the last builds took, decoded, and the generation of the lines
+    // they came from (ScoreLines::generation): a build of the same lines
+    // decodes only what no build before took.
+    quint64 decodedGeneration_ = 0;
+    QHash<qsizetype, QString> decoded_;
 };
