@@ -218,8 +218,14 @@ private slots:
     {
         ScoresDialog *w = openFromMenu();
         ShadedListView *list = w->ListBox1();
+        selectIndex(list, QStringLiteral("000099"));
         clickHeading(list, 5);
         QCOMPARE(column(list, 5), (QStringList{"", "", "50%", "67%", "70%", "80%", "90%", "100%", "100%"}));
+        // The selected record stays selected where the sort puts it.
+        const QModelIndexList selected = list->selectionModel()->selectedRows();
+        QCOMPARE(selected.size(), 1);
+        QCOMPARE(selected.first().data().toString(), QStringLiteral("000099"));
+        QCOMPARE(list->currentIndex().row(), selected.first().row());
         clickHeading(list, 5);
         QCOMPARE(column(list, 5), (QStringList{"100%", "100%", "90%", "80%", "70%", "67%", "50%", "", ""}));
         // A third click on the same heading: ascending again.
