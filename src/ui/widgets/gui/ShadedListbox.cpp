@@ -6,10 +6,31 @@
 
 namespace {
 
+// The start of a cell's text that `width` pixels can show, and one
+// character more, so that the style still ends it with "…". A cell of a
+// thousand characters is not laid out to its end at every paint for the
+// few dozen that show.
+QString visiblePart(const QString &text, const QFontMetrics &metrics, int width)
+{
+    constexpr qsizetype Short = 64; // laid out whole at little cost
+    if (text.size() <= Short)
+        return text;
+    int used = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        used += metrics.horizontalAdvance(text.at(i));
+        if (used > width)
+            return text.left(i + 2);
+    }
+    return text;
+}
+
 class ShadingDelegate : public QStyledItemDelegate
 {
 public:
-    ShadingDelegate(QObject *parent, const ShadedRows *rows) : QStyledItemDelegate(parent), rows_(rows) {}
+    ShadingDelegate(QTreeView *list, const ShadedRows *rows)
+        : QStyledItemDelegate(list), list_(list), rows_(rows)
+    {
+    }
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override
@@ -27,7 +48,18 @@ public:
         return size;
     }
 
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        // Without a cell to paint in (a size asked for), the list's width
+        // is the most any cell shows.
+        const int width = option->rect.width() > 0 ? option->rect.width() : list_->viewport()->width();
+        option->text = visiblePart(option->text, option->fontMetrics, width);
+    }
+
 private:
+    const QTreeView *list_;
     const ShadedRows *rows_;
 };
 
