@@ -5,6 +5,7 @@
 #include "data/ScoreRecord.h"
 #include "quiz/ChallengeCatalogue.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -84,9 +85,13 @@ void RecentHighScores::buildTopScoreList(const QString &heading)
         const qsizetype line = slotLine_[s];
         if (line >= 0) {
             auto known = decoded_.constFind(line);
-            if (known == decoded_.cend())
-                known = decoded_.insert(line, lines.at(line));
-            top10[s] = *known;
+            if (known == decoded_.cend()) {
+                DecodedLine decoded;
+                decoded.text = lines.at(line);
+                decoded.row = rowOf(decoded.text);
+                known = decoded_.insert(line, decoded);
+            }
+            top10[s] = known->text;
         }
         slotLine_[s] = -1;
     }
@@ -116,19 +121,27 @@ int RecentHighScores::place(double f)
     return p;
 }
 
+RecentHighScores::Row RecentHighScores::rowOf(const QString &line)
+{
+    const std::array<QStringView, 6> fields = ScoreRecord::fields(line, Globals::specialChar);
+    Row row;
+    row.name = ScoreRecord::shown(fields[1]);
+    row.challenge = challengeWord(fields[2]);
+    row.date = ScoreRecord::shown(fields[3]);
+    row.score = ScoreRecord::shown(fields[4]);
+    return row;
+}
+
 QList<RecentHighScores::Row> RecentHighScores::rows() const
 {
     QList<Row> result;
     result.reserve(SlotCount);
-    const QStringView separator(Globals::specialChar);
     for (const QString &slot : top10) {
-        const std::array<QStringView, 6> fields = ScoreRecord::fields(slot, separator);
-        Row row;
-        row.name = ScoreRecord::shown(fields[1]);
-        row.challenge = challengeWord(fields[2]);
-        row.date = ScoreRecord::shown(fields[3]);
-        row.score = ScoreRecord::shown(fields[4]);
-        result.append(row);
+        // A slot that holds a line as a build decoded it has its row made.
+        const auto made = std::find_if(decoded_.cbegin(), decoded_.cend(), [&slot](const DecodedLine &d) {
+            return d.text.constData() == slot.constData();
+        });
+        result.append(made != decoded_.cend() ? made->row : rowOf(slot));
     }
     return result;
 }

@@ -63,9 +63,17 @@ private:
     // While a list is built: the loaded line each slot holds (-1 for none).
     // The lines are decoded once the list is built, not at every placing.
     qsizetype slotLine_[SlotCount];
-    // Lines the last builds took, decoded, and the generation of the lines
-    // they came from (ScoreLines::generation): a build of the same lines
-    // decodes only what no build before took.
+    // The row of a slot's line.
+    static Row rowOf(const QString &line);
+
+    // Lines the last builds took, decoded and with their rows, and the
+    // generation of the lines they came from (ScoreLines::generation): a
+    // build of the same lines decodes only what no build before took.
+    struct DecodedLine
+    {
+        QString text;
+        Row row;
+    };
     quint64 decodedGeneration_ = 0;
-    QHash<qsizetype, QString> decoded_;
+    QHash<qsizetype, DecodedLine> decoded_;
 };
