@@ -395,6 +395,31 @@ private slots:
         QVERIFY(w->ProgressBar1()->isHidden());
     }
 
+    // A hand-edited name far longer than a cell shows: the cell shows its
+    // start; the slot keeps the record whole and the name filter reads it
+    // whole.
+    void longNamesAreCutInTheirCellsOnly()
+    {
+        StartWindow *w = startWindow();
+        activate(w);
+        const QString name = QStringLiteral("Start ") + QString(3000, QLatin1Char('x')) + QStringLiteral(" Tail");
+        const QString record = QStringLiteral("7") + Sep + name + Sep + QStringLiteral("3") + Sep
+                               + QStringLiteral("1/7/26 9:00 AM") + Sep + QStringLiteral("10/10") + Sep
+                               + QStringLiteral("40000");
+        Globals::scoreFile = ScoreLines(QStringList{QString()} + fixtureRecords() + QStringList{record});
+        Globals::userName.clear();
+        w->displayTop10();
+        const QString shown = name.left(1000) + QChar(0x2026);
+        QCOMPARE(column(w->ListBox1(), 0).value(0), shown);
+        QCOMPARE(w->top10().value(0), record);
+
+        QTest::keyClicks(w->nameEntryField(), QStringLiteral("tail"));
+        QCOMPARE(column(w->ListBox1(), 0),
+                 (QStringList{shown, "", "", "", "", "", "", "", "", "", ""}));
+        QCOMPARE(column(w->ListBox1(), 3).value(0), QStringLiteral("10/10"));
+        w->nameEntryField()->clear();
+    }
+
     void elevenRowsShadedAndUnscrolled()
     {
         StartWindow *w = startWindow();
