@@ -12,12 +12,21 @@
 //                                    pause between keys: the last key to
 //                                    the opening signal (one check in
 //                                    flight, then the newest text)
+//   BM_TypedAtPace/<gap>             the password typed key by key with
+//                                    <gap> ms between keys, the event loop
+//                                    running meanwhile: the last key to the
+//                                    opening signal, and that time as a
+//                                    multiple of one check alone, timed
+//                                    between the rounds ("checks")
 //   BM_KeystrokeOnEventLoop          what one keystroke costs the event
 //                                    loop's thread while a check runs: the
 //                                    field stays responsive
+//   BM_KeystrokeDamagedLock/<MB>     the same with a hand-edited stored
+//                                    value of that many megabytes of "$"
 //
-// Goal: the window opens within 150 ms of the completing keystroke, and a
-// keystroke takes well under 1 ms of the event loop.
+// Goal: the window opens within 150 ms of the completing keystroke, and
+// within 1.2 checks of the last key typed at any pace; a keystroke takes
+// well under 1 ms of the event loop, whatever the stored value.
 #include "app/Lock.h"
 #include "data/Globals.h"
 #include "ui/prefs/PasswordPrompt.h"
@@ -96,6 +105,66 @@ void BM_TypedAtOnce(benchmark::State &state)
 }
 BENCHMARK(BM_TypedAtOnce)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// The keys handed over `gapMs` apart, the event loop running in between
+// (so that finished checks are heard as they end); the milliseconds from
+// the last key to the opening signal, negative when it did not come.
+double typedAtPace(prefs::PasswordPrompt &prompt, const QStringList &texts, int gapMs)
+{
+    QEventLoop loop;
+    bool matched = false;
+    QElapsedTimer sinceLast;
+    double ms = -1;
+    const auto connection = QObject::connect(&prompt, &prefs::PasswordPrompt::matched, &loop, [&] {
+        matched = true;
+        ms = double(sinceLast.nsecsElapsed()) / 1e6;
+        loop.quit();
+    });
+    qsizetype next = 0;
+    QTimer keys;
+    keys.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&keys, &QTimer::timeout, &loop, [&] {
+        sinceLast.start();
+        prompt.textChanged(texts.at(next++));
+        if (next == texts.size())
+            keys.stop();
+    });
+    QTimer::singleShot(20000, &loop, &QEventLoop::quit);
+    keys.start(gapMs);
+    loop.exec();
+    QObject::disconnect(connection);
+    prompt.textChanged(QString());
+    // Let the checks of the earlier keys end before the next round.
+    while (prompt.isChecking())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    return matched ? ms : -1.0;
+}
+
+// Each iteration also times one check alone (the completing keystroke with
+// nothing else running), untimed for the benchmark itself, so that
+// "checks" compares the two under the same load.
+void BM_TypedAtPace(benchmark::State &state)
+{
+    const int gapMs = int(state.range(0));
+    prefs::PasswordPrompt prompt;
+    const QStringList texts = keystrokes(Password.toLower());
+    double typed = 0;
+    double alone = 0;
+    for (auto _ : state) {
+        const double ms = typedAtPace(prompt, texts, gapMs);
+        const double oneCheck = untilMatched(prompt, {Password.toUpper()});
+        if (ms < 0 || oneCheck < 0) {
+            state.SkipWithError("no match");
+            break;
+        }
+        typed += ms;
+        alone += oneCheck;
+        state.SetIterationTime(ms / 1000.0);
+    }
+    if (alone > 0)
+        state.counters["checks"] = typed / alone;
+}
+BENCHMARK(BM_TypedAtPace)->Arg(40)->Arg(60)->Arg(80)->Arg(120)->Iterations(12)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 void BM_KeystrokeOnEventLoop(benchmark::State &state)
 {
     prefs::PasswordPrompt prompt;
@@ -114,6 +183,22 @@ void BM_KeystrokeOnEventLoop(benchmark::State &state)
     loop.exec();
 }
 BENCHMARK(BM_KeystrokeOnEventLoop)->Unit(benchmark::kMicrosecond);
+
+// A stored value nothing opens, as large as a hand edit may make it: the
+// prompt says so once and checks nothing; each keystroke must still cost
+// next to nothing.
+void BM_KeystrokeDamagedLock(benchmark::State &state)
+{
+    const QString stored = Globals::prefPrefPass;
+    Globals::prefPrefPass = QString(qsizetype(state.range(0)) << 20, QLatin1Char('$'));
+    prefs::PasswordPrompt prompt;
+    prompt.opened();
+    int n = 0;
+    for (auto _ : state)
+        prompt.textChanged(QStringLiteral("wrong %1").arg(++n));
+    Globals::prefPrefPass = stored;
+}
+BENCHMARK(BM_KeystrokeDamagedLock)->Arg(1)->Arg(10)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     FUZZ_CHECK(fuzz::takeMessages().isEmpty());
     FUZZ_CHECK(!Globals::isNewUser);
     fuzz::checkPreferenceRanges();
-    FUZZ_CHECK(!lock::isFramedPassword(Globals::prefPrefPass));
+    FUZZ_CHECK(!lock::startsLikeFramedPassword(Globals::prefPrefPass));
     const QByteArray first = fuzz::readFile(path);
     FUZZ_CHECK(first.count('\r') == 44 && first.endsWith('\r') && !first.contains('\n'));
     FUZZ_CHECK(first.startsWith("prefPrefPass=") && first.contains("\rprefLastVersion=1.6.1\r"));

@@ -68,6 +68,20 @@ int main(int argc, char **argv)
     unreadableFile.replace(framedFile.left(framedFile.indexOf('\r')),
                            "prefPrefPass=" + QByteArray("4F 52 56 53 65 6Z 43 48 4C 47").toBase64());
     seed("preferences", "unreadable-lock", unreadableFile);
+    // Locks that start like the framed form and do not read back whole: cut
+    // off after 57 bytes as an earlier file's shape leaves a long password
+    // (no lead-out), and a code cut in half.
+    const auto withLock = [&framedFile](const QByteArray &value) {
+        QByteArray file = framedFile;
+        return file.replace(framedFile.left(framedFile.indexOf('\r')), "prefPrefPass=" + value.toBase64());
+    };
+    seed("preferences", "cut-off-lock", withLock(framed("correcthorsebattery").left(57)));
+    seed("preferences", "half-code-lock", withLock("4F 52 56 63 6F 7 43 48 4C 47"));
+    // Hand-edited locks of some size: "$" throughout, a record's start then
+    // "$", the lead-in then codes without end.
+    seed("preferences", "dollars-lock", withLock(QByteArray(8192, '$')));
+    seed("preferences", "argon2-dollars-lock", withLock("$argon2id$" + QByteArray(4096, '$')));
+    seed("preferences", "long-codes-lock", withLock("4F 52 56 " + QByteArray("41 ").repeated(2000)));
     seed("preferences", "changed", savedPreferences());
     seed("preferences", "short", "C1NUMBER = 7 = 3\rc6EasyEq=0\rc6MediumEq=0\rc6WizardEq=0\rprefPrefPass=!!!\r");
 
@@ -81,6 +95,12 @@ int main(int argc, char **argv)
     seed("legacypreferences", "unreadable-lock",
          QByteArray(legacy).replace("!!!!unsetGuard", "4F 52 56 54 65 61 20 50 6keisF 74 "));
     seed("legacypreferences", "crlf", QByteArray(legacy).replace("\r", "\r\n"));
+    // Password lines that start like the framed form without its exact
+    // lead-in, or with a code cut in half.
+    seed("legacypreferences", "blank-before-lock",
+         QByteArray(legacy).replace("!!!!unsetGuard", " 4F 52 56 54 65 61 20 50 6F 74 "));
+    seed("legacypreferences", "run-together-lock", QByteArray(legacy).replace("!!!!unsetGuard", "4F5256546561"));
+    seed("legacypreferences", "half-code-lock", QByteArray(legacy).replace("!!!!unsetGuard", "4F 52 56 54 6"));
     seed("legacypreferences", "short", legacy.left(40));
 
     // Score files written by recordScore, and a damaged one.
@@ -105,6 +125,13 @@ int main(int argc, char **argv)
         seed("scoreappend", name, params + bytes);
     }
     seed("scoreappend", "empty", params);
+    // Indexes at and beyond the 64-bit range, and with leading zeros.
+    QByteArray huge = headerOnly;
+    for (const char *index : {"9223372036854775806", "9223372036854775807", "9223372036854775808",
+                              "99999999999999999999999", "0009223372036854775807", "-9223372036854775809"})
+        huge += QByteArray(index) + "\xD7" "Ann\xD7" "1\xD7" "d\xD7" "8/10\xD7" "95000\r";
+    seed("scorefile", "huge-indexes", huge);
+    seed("scoreappend", "huge-indexes", params + huge);
     std::printf("seeds written to %s\n", argv[1]);
     return 0;
 }

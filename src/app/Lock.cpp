@@ -8,6 +8,7 @@
 #include <openssl/evp.h>
 #include <sodium.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace lock {
@@ -18,12 +19,31 @@ const QString Argon2Prefix = QStringLiteral("$argon2id$");
 const QString Pbkdf2Prefix = QStringLiteral("$pbkdf2-sha256$");
 constexpr int Pbkdf2KeyBytes = 32;
 
+#ifndef ORV_FUZZ_HASH_COST
 // The cost of every record the program writes: libsodium's interactive
 // limits (64 MiB, two passes), one check well under 150 ms.
 constexpr unsigned long long HashOps = crypto_pwhash_OPSLIMIT_INTERACTIVE;
 constexpr size_t HashMemory = crypto_pwhash_MEMLIMIT_INTERACTIVE;
+#else
+// The fuzz targets' build alone (src/CMakeLists.txt makes no program with
+// it): libsodium's least cost, so that each input holding a lock is checked
+// in microseconds.
+constexpr unsigned long long HashOps = crypto_pwhash_OPSLIMIT_MIN;
+constexpr size_t HashMemory = crypto_pwhash_MEMLIMIT_MIN;
+#endif
 
 constexpr auto Base64Strict = QByteArray::Base64Encoding | QByteArray::AbortOnBase64DecodingErrors;
+
+// The longest value of each kind. A hash record is shorter than libsodium's
+// Argon2id string buffer (an earlier build's PBKDF2 record is shorter
+// still); a framed form has 20 characters of framing and three per
+// character of the password.
+constexpr qsizetype LongestRecord = qsizetype(crypto_pwhash_STRBYTES) - 1;
+constexpr qsizetype LongestFramed = 20 + 3 * LongestPassword;
+
+// The framing texts as the reader sees them, without their blanks.
+constexpr qsizetype LeadInDigits = 6;
+constexpr qsizetype LeadOutDigits = 8;
 
 bool sodiumReady()
 {
@@ -71,7 +91,7 @@ bool argon2Cost(const QByteArray &record, qint64 *memoryKiB, qint64 *passes, qin
 // hand-edited cost must not make one check take seconds or gigabytes.
 bool isUsableArgon2(const QString &stored)
 {
-    if (!stored.startsWith(Argon2Prefix) || stored.size() >= int(crypto_pwhash_STRBYTES))
+    if (!stored.startsWith(Argon2Prefix) || stored.size() > LongestRecord)
         return false;
     qint64 memoryKiB = 0, passes = 0, lanes = 0;
     return argon2Cost(stored.toLatin1(), &memoryKiB, &passes, &lanes)
@@ -101,6 +121,8 @@ struct Pbkdf2Parts
 // for anything else, and for more rounds than they wrote (never run).
 bool readPbkdf2(const QString &stored, Pbkdf2Parts *parts)
 {
+    if (!stored.startsWith(Pbkdf2Prefix) || stored.size() > LongestRecord)
+        return false;
     const QStringList fields = stored.split(QLatin1Char('$'));
     if (fields.size() != 5 || !fields[0].isEmpty() || fields[1] != QLatin1String("pbkdf2-sha256"))
         return false;
@@ -129,21 +151,26 @@ CheckResult checkPbkdf2(const QString &stored, const QString &typed)
     return {true, argon2Record(typed)};
 }
 
-// The framed form's code groups all read as hexadecimal numbers, and at
-// least one character lies between the framing texts.
-bool isReadableFramed(const QString &stored)
+bool isHexDigit(QChar c)
 {
-    if (!isFramedPassword(stored))
+    const char16_t u = c.unicode();
+    return (u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'F') || (u >= u'a' && u <= u'f');
+}
+
+// The framed form reads back whole: it is no longer than the longest one,
+// both framing texts are there, and between them stands at least one pair
+// of hexadecimal digits and no digit left over.
+bool readsBackWhole(const QString &stored)
+{
+    if (stored.size() > LongestFramed || !startsLikeFramedPassword(stored))
         return false;
     const QString digits = orvantor::removeChars(stored);
-    constexpr int leadIn = 6;  // passwordLeadIn without its blanks
-    constexpr int leadOut = 8; // passwordLeadOut without its blanks
-    if (digits.size() <= leadIn + leadOut)
+    const qsizetype codes = digits.size() - LeadInDigits - LeadOutDigits;
+    if (codes <= 0 || codes % 2 != 0
+        || !digits.endsWith(orvantor::removeChars(passwordLeadOut), Qt::CaseInsensitive))
         return false;
-    for (qsizetype i = leadIn; i < digits.size() - leadOut; ++i) {
-        const char16_t c = digits.at(i).unicode();
-        const bool hex = (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F') || (c >= u'a' && c <= u'f');
-        if (!hex)
+    for (qsizetype i = LeadInDigits; i < LeadInDigits + codes; ++i) {
+        if (!isHexDigit(digits.at(i)))
             return false;
     }
     return true;
@@ -195,14 +222,19 @@ CheckResult check(const QString &stored, const QString &typed)
 
 StoredForm storedForm(const QString &stored)
 {
-    if (stored.compare(NoPassword, Qt::CaseInsensitive) == 0)
+    if (stored.size() == NoPassword.size() && stored.compare(NoPassword, Qt::CaseInsensitive) == 0)
         return StoredForm::NoLock;
-    if (isUsableArgon2(stored))
-        return StoredForm::Argon2id;
-    Pbkdf2Parts parts;
-    if (readPbkdf2(stored, &parts))
-        return StoredForm::Pbkdf2;
-    if (isReadableFramed(stored))
+    if (stored.startsWith(QLatin1Char('$'))) {
+        // A hash record; each reader turns down a value longer than any
+        // record before it looks further.
+        if (isUsableArgon2(stored))
+            return StoredForm::Argon2id;
+        Pbkdf2Parts parts;
+        if (readPbkdf2(stored, &parts))
+            return StoredForm::Pbkdf2;
+        return StoredForm::Damaged;
+    }
+    if (readsBackWhole(stored))
         return StoredForm::Framed;
     return StoredForm::Damaged;
 }
@@ -217,22 +249,33 @@ bool isHashRecord(const QString &stored)
     return stored.startsWith(Argon2Prefix) || stored.startsWith(Pbkdf2Prefix);
 }
 
-bool isFramedPassword(const QString &stored)
+bool startsLikeFramedPassword(const QString &stored)
 {
-    const QString digits = orvantor::removeChars(stored);
-    return digits.startsWith(orvantor::removeChars(passwordLeadIn), Qt::CaseInsensitive)
-           && digits.endsWith(orvantor::removeChars(passwordLeadOut), Qt::CaseInsensitive)
-           && digits.size() >= 14;
+    // As the reader takes it (white space trimmed, blanks and hyphens
+    // dropped), looking no further than the lead-in.
+    const QString leadIn = orvantor::removeChars(passwordLeadIn);
+    const qsizetype end = std::min(stored.size(), LongestFramed);
+    qsizetype i = 0;
+    while (i < end && stored.at(i).isSpace())
+        ++i;
+    qsizetype matched = 0;
+    for (; i < end && matched < leadIn.size(); ++i) {
+        const QChar c = stored.at(i);
+        if (c == QLatin1Char(' ') || c == QLatin1Char('-'))
+            continue;
+        if (c.toUpper() != leadIn.at(matched))
+            return false;
+        ++matched;
+    }
+    return matched == leadIn.size();
 }
 
 QString readFramedPassword(const QString &stored)
 {
     const QString digits = orvantor::removeChars(stored);
-    constexpr int leadIn = 6;  // passwordLeadIn without its blanks
-    constexpr int leadOut = 8; // passwordLeadOut without its blanks
-    if (digits.size() <= leadIn + leadOut)
+    if (digits.size() <= LeadInDigits + LeadOutDigits)
         return QString();
-    const QString codes = digits.mid(leadIn, digits.size() - leadIn - leadOut);
+    const QString codes = digits.mid(LeadInDigits, digits.size() - LeadInDigits - LeadOutDigits);
     QString password;
     password.reserve(codes.size() / 2 + 1);
     for (qsizetype i = 0; i < codes.size(); i += 2) {
@@ -251,7 +294,7 @@ void upgradeStoredForm()
         setPassword(readFramedPassword(stored));
         break;
     case StoredForm::Damaged:
-        if (isFramedPassword(stored))
+        if (startsLikeFramedPassword(stored))
             stored = UnreadableLock;
         break;
     case StoredForm::NoLock:

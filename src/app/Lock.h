@@ -54,7 +54,10 @@ bool isHashRecord(const QString &stored);
 
 // What a stored value is: no lock, a form a typed password can be checked
 // against, or a value nothing can ever match (empty, damaged, an unknown
-// record, a cost above the program's own).
+// record, a cost above the program's own, longer than any form of its
+// kind). The kind is told by the value's first characters, and no kind is
+// longer than a framed form of LongestPassword characters, so a value of
+// any size is classified after at most that many characters.
 enum class StoredForm { NoLock, Argon2id, Pbkdf2, Framed, Damaged };
 StoredForm storedForm(const QString &stored);
 
@@ -64,25 +67,32 @@ StoredForm storedForm(const QString &stored);
 inline const QString passwordLeadIn = QStringLiteral("4F 52 56 ");
 inline const QString passwordLeadOut = QStringLiteral("43 48 4C 47");
 
-// True when the stored value is in the framed form (lead-in and lead-out
-// present, blanks and letter case aside).
-bool isFramedPassword(const QString &stored);
+// The longest password a text field takes; the longest framed form is that
+// of such a password, and a longer value is damaged.
+inline constexpr qsizetype LongestPassword = 32767;
+
+// True when the stored value begins like the framed form: its lead-in
+// after any white space, blanks, hyphens and letter case aside, whether or
+// not the rest reads back.
+bool startsLikeFramedPassword(const QString &stored);
 
 // The password that an earlier stored form reads back as: blanks and
 // hyphens removed, the framing dropped, the rest read two hexadecimal
 // digits at a time.
 QString readFramedPassword(const QString &stored);
 
-// What a framed form that does not read back (a group that is no
-// hexadecimal number, or nothing between the framing texts) is written as:
-// a damaged value like any other, a lock that nothing opens, but without the
-// code groups, which may still spell part of the password.
+// What a value that starts like the framed form but does not read back
+// whole (no lead-out, a group that is no hexadecimal number, a code cut in
+// half, nothing between the framing texts, longer than any framed form) is
+// written as: a damaged value like any other, a lock that nothing opens, but
+// without the code groups, which may still spell part of the password.
 inline const QString UnreadableLock = QStringLiteral("!!!!unreadableLock");
 
 // Makes Globals::prefPrefPass fit to be written: a framed form is replaced
 // by a hash record of the password it reads back as (when the hash can be
-// computed), or by UnreadableLock when it does not read back. Leaves the
-// sentinel, hash records and every other damaged value as they are.
+// computed), and a value that starts like one but does not read back whole
+// by UnreadableLock. Leaves the sentinel, hash records and every other
+// damaged value as they are.
 void upgradeStoredForm();
 
 // Earlier builds' records: "$pbkdf2-sha256$<rounds>$<salt>$<key>", salt and

@@ -41,6 +41,13 @@ QString legacyFailureMessage()
         "Sorry, an error occured while loading the legacy preferences file (Error #8L). "));
 }
 
+QString legacyPasswordFailureMessage()
+{
+    return storageFailureMessage(QStringLiteral(
+        "Sorry, an error occured while removing the password from the legacy preferences file "
+        "(Error #7L). "));
+}
+
 QString thankYouMessage()
 {
     return QStringLiteral(
@@ -149,25 +156,36 @@ bool writePreferences()
 }
 
 // Once the earlier file's settings live in the preferences file, its
-// password line (the password in a reversible form) is set to its own
-// "no lock" value; every other byte stays. Nothing is said when the file
-// cannot be rewritten: it then stays as it was.
-void clearLegacyPassword()
+// password line (the password in a reversible form), while it holds one, is
+// set to its own "no lock" value; every other byte stays. False when the
+// file holds a password and cannot be rewritten: it then stays as it was.
+bool clearLegacyPassword()
 {
     const QString path = legacyPreferencesFilePath();
     QByteArray bytes;
-    if (!readWholeFile(path, &bytes))
-        return;
+    if (!QFileInfo::exists(path) || !readWholeFile(path, &bytes))
+        return true;
     constexpr int passwordLine = 3;
     qsizetype start = 0;
     for (int line = 1; line < passwordLine && start < bytes.size(); ++line)
         start = findLineEnd(bytes, start).next;
+    if (start >= bytes.size())
+        return true;
     const qsizetype end = findLineEnd(bytes, start).end;
     const QByteArray noLock = lock::NoPassword.toLatin1();
-    if (start >= bytes.size() || QByteArrayView(bytes).sliced(start, end - start) == noLock)
-        return;
+    const QByteArrayView line = QByteArrayView(bytes).sliced(start, end - start);
+    if (line.isEmpty() || line.compare(noLock, Qt::CaseInsensitive) == 0)
+        return true;
     bytes.replace(start, end - start, noLock);
-    replaceFile(path, bytes);
+    return replaceFile(path, bytes);
+}
+
+// At each start, once the preferences file is written: the earlier file's
+// password line is cleared, or the user is told that it could not be.
+void clearLegacyPasswordOrSay()
+{
+    if (!clearLegacyPassword())
+        Messages::show(legacyPasswordFailureMessage());
 }
 
 } // namespace
@@ -251,7 +269,7 @@ void loadPreferences()
         if (!writePreferences())
             Messages::show(saveFailureMessage());
         else if (migrated)
-            clearLegacyPassword();
+            clearLegacyPasswordOrSay();
         return;
     }
 
@@ -266,7 +284,10 @@ void loadPreferences()
     Globals::isNewUser = false;
     readPreferenceLines(bytes);
     keepPreferencesInRange();
-    savePreferences();
+    // A start after one that was cut short between the two writes, or that
+    // could not rewrite the earlier file, tries its password line again.
+    if (savePreferences())
+        clearLegacyPasswordOrSay();
 }
 
 bool loadLegacyPreferences()

@@ -18,7 +18,9 @@ void setDefaultPreferences();
 
 // Defaults, then the preferences file, else a migration of the earlier file
 // (setting Globals::isNewUser when neither exists); then rewrites the file,
-// unless reading it failed.
+// unless reading it failed. Once the file is written, the earlier file's
+// password line, while it holds a password, is set to "no lock" (the user
+// is told when that file cannot be rewritten; the next start tries again).
 void loadPreferences();
 
 // Writes every preference to the file (replacing it whole). Shows the

@@ -110,6 +110,36 @@ qint64 lineIndex(QByteArrayView line, QByteArrayView separatorBytes)
     return ScoreRecord::leadingIndex(ScoreRecord::field(line, separatorBytes, 1));
 }
 
+// An index as a whole number of any length: its sign and its digits
+// without leading zeros, after any blanks (no digits: 0, without a sign).
+struct WholeNumber
+{
+    bool negative = false;
+    QByteArrayView digits;
+
+    bool operator==(const WholeNumber &other) const
+    {
+        return negative == other.negative && digits == other.digits;
+    }
+};
+
+WholeNumber wholeNumberAt(QByteArrayView text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+'))
+        negative = text[i++] == '-';
+    while (i < text.size() && text[i] == '0')
+        ++i;
+    const qsizetype start = i;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9')
+        ++i;
+    const QByteArrayView digits = text.sliced(start, i - start);
+    return {negative && !digits.isEmpty(), digits};
+}
+
 // The largest index among the lines from element `from` on (0 when there
 // is none).
 qint64 largestIndex(const ScoreLines &lines, qsizetype from)
@@ -329,7 +359,7 @@ std::optional<ScoreLines> readScoreRecords()
     return ScoreLines::fromFile(std::move(bytes), ScoreLines::FirstLine::Dropped);
 }
 
-bool deleteScoreRecords(qint64 index)
+bool deleteScoreRecords(QStringView index)
 {
     const QString path = scoreFilePath();
     if (!QFileInfo::exists(path))
@@ -340,6 +370,8 @@ bool deleteScoreRecords(qint64 index)
 
     const QByteArray separatorBytes = ScoreLines::separatorBytes(separator());
     const QByteArray header = MacRoman::encode(ScoreFileHeader);
+    const QByteArray keyText = index.toLatin1();
+    const WholeNumber key = wholeNumberAt(keyText);
     const QByteArrayView all(bytes);
     QByteArray kept;
     kept.reserve(bytes.size() + 1);
@@ -349,7 +381,7 @@ bool deleteScoreRecords(qint64 index)
         const LineEnd end = findLineEnd(all, start);
         const QByteArrayView line = all.sliced(start, end.end - start);
         const bool isHeader = start == 0 || line.compare(header, Qt::CaseInsensitive) == 0;
-        if (!isHeader && lineIndex(line, separatorBytes) == index) {
+        if (!isHeader && wholeNumberAt(ScoreRecord::field(line, separatorBytes, 1)) == key) {
             dropped = true;
         } else {
             // The line with its own line end, byte for byte.

@@ -3,6 +3,7 @@
 #include "data/ScoreLines.h"
 
 #include <QString>
+#include <QStringView>
 
 #include <optional>
 
@@ -58,13 +59,15 @@ QString storedName(const QString &text);
 std::optional<ScoreLines> readScoreRecords();
 
 // Rewrites the file without every record whose index (the whole number its
-// first field begins with, as the scores window shows it) is `index`. The
+// first field begins with) is the whole number that `index` begins with
+// (the scores window's Index cell): numbers of any length, compared digit
+// for digit with leading zeros aside, and 0 for a text without one. The
 // first line and any line that reads as the header stay, and so does every
 // byte of the kept lines. The new file is written whole beside the old one
 // and renamed over it (type and creator set again): false, with the file
 // exactly as it was and no temporary file left, when anything fails. A
 // missing file stays missing, a file without such a record untouched.
-bool deleteScoreRecords(qint64 index);
+bool deleteScoreRecords(QStringView index);
 
 // Replaces the file, the same way, by one that holds only its header line,
 // and empties the loaded lines (the next record gets index 1). False, with

@@ -1,13 +1,23 @@
 #include "app/StorageCommon.h"
 
 #include "app/Messages.h"
+#include "app/Preferences.h"
+#include "app/ScoreFile.h"
 #include "data/ScoreRecord.h"
 
+#include <QDir>
 #include <QFile>
-#include <QSaveFile>
+#include <QFileInfo>
 
 #include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <limits>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace orvantor {
 
@@ -31,19 +41,176 @@ int leadingInteger(QStringView text)
     return int(std::clamp<qint64>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
+namespace {
+
+// What the name of a rewrite's temporary file adds to the file's own name
+// (then the process id, "-" and the process's number of the rewrite).
+const QString TemporaryMark = QStringLiteral(".orvantor-temp-");
+
+QByteArray temporaryName(const QString &file, int number)
+{
+    return QFile::encodeName(file + TemporaryMark + QString::number(::getpid()) + QLatin1Char('-')
+                             + QString::number(number));
+}
+
+// The process's next number for a temporary name.
+int nextTemporaryNumber()
+{
+    static std::atomic<int> number{0};
+    return number++;
+}
+
+// A decimal number as the writer writes it (no sign, no leading zero);
+// -1 for anything else or a number beyond int.
+qint64 canonicalNumber(QStringView text)
+{
+    if (text.isEmpty() || text.size() > 10 || (text.size() > 1 && text.front() == u'0'))
+        return -1;
+    qint64 value = 0;
+    for (QChar c : text) {
+        if (c < u'0' || c > u'9')
+            return -1;
+        value = value * 10 + (c.unicode() - u'0');
+    }
+    return value <= std::numeric_limits<int>::max() ? value : -1;
+}
+
+// The process id in a temporary name of the file `fileName`; -1 when the
+// name is none the writer gives.
+qint64 temporaryNameProcess(const QString &name, const QString &fileName)
+{
+    const QString prefix = fileName + TemporaryMark;
+    if (!name.startsWith(prefix))
+        return -1;
+    const QStringView rest = QStringView(name).sliced(prefix.size());
+    const qsizetype dash = rest.indexOf(u'-');
+    if (dash < 0 || canonicalNumber(rest.sliced(dash + 1)) < 0)
+        return -1;
+    const qint64 pid = canonicalNumber(rest.first(dash));
+    return pid > 0 ? pid : -1;
+}
+
+bool processRuns(qint64 pid)
+{
+    return pid > 0 && (::kill(pid_t(pid), 0) == 0 || errno == EPERM);
+}
+
+bool writeAll(int fd, const QByteArray &content)
+{
+    const char *data = content.constData();
+    qsizetype left = content.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, data, size_t(left));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        data += written;
+        left -= written;
+    }
+    return true;
+}
+
+// Names the open unnamed file by its temporary name; false when it cannot
+// be named. The name is stored in `name`.
+bool nameUnnamedFile(int fd, const QString &file, QByteArray *name)
+{
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        *name = temporaryName(file, nextTemporaryNumber());
+        if (::linkat(AT_FDCWD, self.constData(), AT_FDCWD, name->constData(), AT_SYMLINK_FOLLOW) == 0)
+            return true;
+        if (errno != EEXIST)
+            break;
+    }
+    name->clear();
+    return false;
+}
+
+// Opens a new temporary file beside the file: unnamed where the file system
+// allows, else by its temporary name (stored in `name`). -1 when neither can
+// be made.
+int openTemporary(const QString &file, mode_t mode, QByteArray *name)
+{
+    const QByteArray folder = QFile::encodeName(QFileInfo(file).absolutePath());
+    const int unnamed = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+    if (unnamed >= 0)
+        return unnamed;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        *name = temporaryName(file, nextTemporaryNumber());
+        const int fd = ::open(name->constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
+}
+
+} // namespace
+
+QString finalPath(const QString &path)
+{
+    QFileInfo info(path);
+    for (int depth = 0; info.isSymLink() && depth < 64; ++depth)
+        info.setFile(info.symLinkTarget());
+    return info.isSymLink() ? path : info.absoluteFilePath();
+}
+
+bool isTemporaryName(const QString &name, const QString &fileName)
+{
+    return temporaryNameProcess(name, fileName) >= 0;
+}
+
 bool replaceFile(const QString &path, const QByteArray &content)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    const QString written = finalPath(path);
+    const QByteArray target = QFile::encodeName(written);
+    struct stat old {};
+    const bool exists = ::stat(target.constData(), &old) == 0;
+
+    // A new file gets what the user's file mask allows; until the old one's
+    // permissions are copied, the temporary file is the owner's alone.
+    QByteArray name;
+    const int fd = openTemporary(written, exists ? 0600 : 0666, &name);
+    if (fd < 0)
         return false;
-    // The buffered bytes are flushed and checked here: a flush that fails
-    // inside commit() would go unnoticed, and the cut file would replace
-    // the old one.
-    if (file.write(content) != content.size() || !file.flush() || file.error() != QFileDevice::NoError) {
-        file.cancelWriting();
-        return false;
+    bool ok = writeAll(fd, content) && (!exists || ::fchmod(fd, old.st_mode & 07777) == 0)
+              && (::fsync(fd) == 0 || errno == EINVAL);
+    if (ok && name.isEmpty())
+        ok = nameUnnamedFile(fd, written, &name);
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && ::rename(name.constData(), target.constData()) == 0;
+    if (!ok && !name.isEmpty())
+        ::unlink(name.constData());
+    return ok;
+}
+
+void removeLeftoverTemporaries(const QString &path)
+{
+    const QFileInfo file(finalPath(path));
+    const QDir folder = file.absoluteDir();
+    const QString fileName = file.fileName();
+    const QStringList names = folder.entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString &name : names) {
+        const qint64 pid = temporaryNameProcess(name, fileName);
+        if (pid < 0 || (pid != ::getpid() && processRuns(pid)))
+            continue;
+        // A file, not a link or anything else of that name.
+        const QByteArray leftover = QFile::encodeName(folder.filePath(name));
+        struct stat info {};
+        if (::lstat(leftover.constData(), &info) == 0 && S_ISREG(info.st_mode))
+            ::unlink(leftover.constData());
     }
-    return file.commit();
+}
+
+QStringList keptFiles()
+{
+    return {preferencesFilePath(), legacyPreferencesFilePath(), scoreFilePath()};
+}
+
+void removeLeftoverTemporariesOfKeptFiles()
+{
+    for (const QString &path : keptFiles())
+        removeLeftoverTemporaries(path);
 }
 
 } // namespace orvantor

@@ -6,6 +6,7 @@
 #include <QByteArrayView>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 
 // What the preferences and score files share.
@@ -29,8 +30,38 @@ int leadingInteger(QStringView text);
 bool readWholeFile(const QString &path, QByteArray *bytes);
 
 // Replaces the file whole: the bytes go into a temporary file beside it that
-// is renamed into place only once every byte is written and flushed. False,
-// with the old file as it was, when anything fails.
+// is renamed into place only once every byte is written and flushed to the
+// disk; a file already there keeps its permissions. False, with the old
+// file as it was and no temporary file left, when anything fails. A link is
+// followed: the file it leads to is replaced.
+//
+// The temporary file has no name while it is written, where the file
+// system allows; it is named only for the rename, or from the start where
+// the file system has no unnamed files. Its name is the file's own, then
+// ".orvantor-temp-", the process id, "-" and a number of the process
+// ("Orvantor Challenge Scores.orvantor-temp-4242-0"): a process killed
+// before the rename leaves that name beside the file.
 bool replaceFile(const QString &path, const QByteArray &content);
+
+// The file a path leads to: its links followed as far as they go (to a
+// file that need not exist), as replaceFile writes it.
+QString finalPath(const QString &path);
+
+// True when the name is one replaceFile gives a temporary file of the file
+// named `fileName`, beside it.
+bool isTemporaryName(const QString &name, const QString &fileName);
+
+// Removes what rewrites of the file (replaceFile) left beside it when their
+// process was killed: files of exactly those temporary names, of processes
+// that run no more (or of this one, which writes none while this runs).
+// Every other file stays.
+void removeLeftoverTemporaries(const QString &path);
+
+// The files the program keeps in the preferences folder: the preferences
+// file, the earlier versions' file and the score file.
+QStringList keptFiles();
+
+// At start-up: removeLeftoverTemporaries for every kept file.
+void removeLeftoverTemporariesOfKeptFiles();
 
 } // namespace orvantor

@@ -252,6 +252,11 @@ private slots:
         QTest::newRow("a code of three digits and a letter") << QByteArray("4F 52 56 54 65 61 7G4 ");
         QTest::newRow("lead-in in other case, a group of letters") << QByteArray("4f 52 56 54 65 xy 20 ");
         QTest::newRow("lead-in alone") << lock::passwordLeadIn.toLatin1();
+        // Lines that start like the framed form without its exact lead-in
+        // get no lead-out, and do not read back either.
+        QTest::newRow("lead-in after a blank") << QByteArray(" 4F 52 56 54 65 61 20 50 6F 74 ");
+        QTest::newRow("lead-in without its blanks") << QByteArray("4F5256546561205");
+        QTest::newRow("a code cut in half") << QByteArray("4F 52 56 54 65 61 2");
     }
     void unreadableEarlierLock()
     {
@@ -264,8 +269,7 @@ private slots:
         QCOMPARE(messages.texts, QStringList{ThankYou});
         QVERIFY(lock::isSet());
         QCOMPARE(lock::storedForm(Globals::prefPrefPass), lock::StoredForm::Damaged);
-        QVERIFY(!lock::isFramedPassword(Globals::prefPrefPass));
-        QVERIFY(!Globals::prefPrefPass.contains(QStringLiteral("54 65"), Qt::CaseInsensitive));
+        QCOMPARE(Globals::prefPrefPass, lock::UnreadableLock);
         QVERIFY(!lock::matches(QStringLiteral("Tea")));
         QVERIFY(!lock::matches(QString()));
         QCOMPARE(home.read(LegacyFileName), legacyWith({{3, "!!!!unsetGuard"}}));
@@ -298,6 +302,57 @@ private slots:
         }
         QCOMPARE(messages.texts.size(), 2); // the thank-you, then Error #7
         QCOMPARE(home.read(LegacyFileName), content);
+    }
+
+    // Killed between the two writes: the preferences file holds the
+    // migrated settings, the earlier file still its password. The next
+    // start clears it, and says nothing.
+    void passwordLineClearedAtTheNextStart()
+    {
+        GlobalsGuard guard;
+        MessageRecorder messages;
+        ConfigHome home;
+        const QByteArray framedLine = (lock::passwordLeadIn + "54 65 61 ").toLatin1();
+        home.write(PreferencesFileName, fixtureBytes("storage_default_preferences.txt"));
+        home.write(LegacyFileName, legacyWith({{3, framedLine}}));
+        orvantor::loadPreferences();
+        QVERIFY(messages.texts.isEmpty());
+        QVERIFY(!lock::isSet());
+        QCOMPARE(home.read(LegacyFileName), legacyWith({{3, "!!!!unsetGuard"}}));
+    }
+
+    // An earlier file that cannot be rewritten keeps its password: each
+    // start tries again and says once that it could not clear it, until a
+    // start can.
+    void passwordLineThatCannotBeCleared()
+    {
+        GlobalsGuard guard;
+        MessageRecorder messages;
+        ConfigHome home;
+        const QByteArray content = legacyWith({{3, (lock::passwordLeadIn + "54 65 61 ").toLatin1()}});
+        home.write(LegacyFileName, content);
+        const QString cannotClear = failureText(QStringLiteral(
+            "Sorry, an error occured while removing the password from the legacy preferences file "
+            "(Error #7L). "));
+        {
+            Immutable frozen(home.file(LegacyFileName));
+            if (!frozen.ok())
+                QSKIP("this file system cannot mark a file immutable");
+            orvantor::loadPreferences();
+            QCOMPARE(messages.texts, QStringList({ThankYou, cannotClear}));
+            QVERIFY(lock::matches(QStringLiteral("TEA")));
+            Globals::resetToInitialState();
+            orvantor::loadPreferences();
+            QCOMPARE(messages.texts, QStringList({ThankYou, cannotClear, cannotClear}));
+            QCOMPARE(home.read(LegacyFileName), content);
+        }
+        QCOMPARE(QDir(home.folder()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList({PreferencesFileName, LegacyFileName}));
+        Globals::resetToInitialState();
+        orvantor::loadPreferences();
+        QCOMPARE(messages.texts.size(), 3);
+        QCOMPARE(home.read(LegacyFileName), legacyWith({{3, "!!!!unsetGuard"}}));
+        QVERIFY(lock::matches(QStringLiteral("tea")));
     }
 
     void shortFileAndOtherLineEnds_data()

@@ -42,6 +42,16 @@ QString argon2Record(const QString &password, unsigned long long passes, size_t 
     return QString::fromLatin1(out);
 }
 
+// The record with one character of its key changed, whatever the key is.
+// (Writing a fixed "AA" over the last two characters left about one key in
+// a thousand as it was: that record then matched.)
+QString withKeyChanged(QString record)
+{
+    QChar &c = record[record.size() - 2];
+    c = c == QLatin1Char('A') ? QLatin1Char('B') : QLatin1Char('A');
+    return record;
+}
+
 const QString Interactive = QStringLiteral("$argon2id$v=19$m=65536,t=2,p=1$");
 
 } // namespace
@@ -134,8 +144,7 @@ private slots:
         QTest::newRow("Argon2id, 128 MiB") << argon2Record(QStringLiteral("pw"), 2, 128u << 20);
         QTest::newRow("Argon2id, cost cut off")
             << argon2Record(QStringLiteral("pw"), 2, 64u << 20).replace(QStringLiteral(",p=1"), QString());
-        QTest::newRow("Argon2id, key changed")
-            << argon2Record(QStringLiteral("pw"), 2, 64u << 20).chopped(2) + QStringLiteral("AA");
+        QTest::newRow("Argon2id, key changed") << withKeyChanged(argon2Record(QStringLiteral("pw"), 2, 64u << 20));
         QTest::newRow("Argon2i") << argon2Record(QStringLiteral("pw"), 2, 64u << 20)
                                         .replace(QStringLiteral("argon2id"), QStringLiteral("argon2i"));
     }
@@ -309,6 +318,16 @@ private slots:
         QTest::newRow("framing alone") << lock::passwordLeadIn + lock::passwordLeadOut;
         QTest::newRow("framing in lower case, codes run together")
             << QStringLiteral("4f52565365zz434 84c47");
+        // What an earlier file's shape leaves of a password of more than 12
+        // characters: the first 57 bytes, the lead-in and 16 codes.
+        QTest::newRow("lead-in without lead-out")
+            << framed(QStringLiteral("correcthorsebattery")).left(57);
+        QTest::newRow("lead-in after blanks, no lead-out") << QStringLiteral("  4F 52 56 63 6F 72 72 ");
+        QTest::newRow("lead-in in lower case, without blanks, no lead-out") << QStringLiteral("4f5256636f7272");
+        QTest::newRow("a code cut in half") << lock::passwordLeadIn + QStringLiteral("63 6F 7 ") + lock::passwordLeadOut;
+        QTest::newRow("longer than the longest password's form")
+            << lock::passwordLeadIn + QStringLiteral("63 ").repeated(lock::LongestPassword + 1)
+                   + lock::passwordLeadOut;
     }
     void unreadableFramedFormIsNotWrittenAgain()
     {
@@ -328,6 +347,25 @@ private slots:
         QVERIFY(lock::isSet());
         QVERIFY(!lock::matches(QStringLiteral("Se")));
         QVERIFY(!lock::matches(lock::UnreadableLock));
+        QVERIFY(messages.texts.isEmpty());
+    }
+
+    // Found in the preferences file at start-up: in memory and in the file
+    // at once, before any other save, only the marker stands.
+    void unreadableFramedFormFoundAtStartUp()
+    {
+        GlobalsGuard guard;
+        MessageRecorder messages;
+        ConfigHome home;
+        const QByteArray cutOff = framed(QStringLiteral("correcthorsebattery")).left(57).toLatin1();
+        home.write(PreferencesFileName, "prefPrefPass=" + cutOff.toBase64() + "\rc1Number=20\r");
+        orvantor::loadPreferences();
+        QCOMPARE(Globals::prefPrefPass, lock::UnreadableLock);
+        QCOMPARE(Globals::c1number, 20);
+        QCOMPARE(storedLine(home), lock::UnreadableLock.toLatin1());
+        const QByteArray file = home.read(PreferencesFileName);
+        QVERIFY(!file.contains(cutOff.toBase64().left(12)));
+        QVERIFY(!file.contains(cutOff.mid(9, 12)));
         QVERIFY(messages.texts.isEmpty());
     }
 
@@ -351,6 +389,19 @@ private slots:
         QTest::newRow("framed, not hexadecimal")
             << lock::passwordLeadIn + QStringLiteral("6Z ") + lock::passwordLeadOut << int(StoredForm::Damaged);
         QTest::newRow("framing alone") << lock::passwordLeadIn + lock::passwordLeadOut << int(StoredForm::Damaged);
+        QTest::newRow("framed, an odd number of digits")
+            << lock::passwordLeadIn + QStringLiteral("6A 7 ") + lock::passwordLeadOut << int(StoredForm::Damaged);
+        QTest::newRow("framed, the longest password")
+            << lock::passwordLeadIn + QStringLiteral("6A ").repeated(lock::LongestPassword) + lock::passwordLeadOut
+            << int(StoredForm::Framed);
+        QTest::newRow("framed, one character more")
+            << lock::passwordLeadIn + QStringLiteral("6A ").repeated(lock::LongestPassword + 1)
+                   + lock::passwordLeadOut
+            << int(StoredForm::Damaged);
+        QTest::newRow("PBKDF2, then more than any record")
+            << pbkdf2Record(QStringLiteral("x"), 2, QByteArray("12345678")) + QStringLiteral("$").repeated(200)
+            << int(StoredForm::Damaged);
+        QTest::newRow("a megabyte of $") << QStringLiteral("$").repeated(1 << 20) << int(StoredForm::Damaged);
         QTest::newRow("empty") << QString() << int(StoredForm::Damaged);
         QTest::newRow("unknown") << QStringLiteral("$2b$10$abcdefghijklmnopqrstuv") << int(StoredForm::Damaged);
     }

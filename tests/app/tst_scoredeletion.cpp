@@ -77,12 +77,43 @@ private slots:
         ConfigHome home;
         home.write(ScoreFileName, fixtureBytes(QStringLiteral("scores_window.txt")));
 
-        QVERIFY(orvantor::deleteScoreRecords(index));
+        QVERIFY(orvantor::deleteScoreRecords(QString::number(index)));
         QCOMPARE(home.read(ScoreFileName), fixtureWithout(dropped));
         QCOMPARE(folderEntries(home), QStringList{ScoreFileName});
         const std::optional<FileTypes::FileType> codes = FileTypes::typeAndCreator(home.file(ScoreFileName));
         if (codes)
             QCOMPARE(*codes, FileTypes::Preferences);
+    }
+
+    // Indexes are whole numbers of any length: one beyond the 64-bit range
+    // is not taken for the largest 64-bit one.
+    void indexesOfAnyLength_data()
+    {
+        QTest::addColumn<QString>("index");
+        QTest::addColumn<QList<int>>("dropped");
+        QTest::newRow("the largest 64-bit index") << QStringLiteral("9223372036854775807") << QList<int>{1};
+        QTest::newRow("one above it") << QStringLiteral("9223372036854775808") << QList<int>{2, 4};
+        QTest::newRow("23 digits") << QStringLiteral("99999999999999999999999") << QList<int>{3};
+        QTest::newRow("with leading zeros") << QStringLiteral("0009223372036854775808") << QList<int>{2, 4};
+    }
+    void indexesOfAnyLength()
+    {
+        QFETCH(QString, index);
+        QFETCH(QList<int>, dropped);
+        const QList<QByteArray> lines{Header.chopped(1), "9223372036854775807\xD7" "A\xD7" "1\xD7" "d\xD7" "1/2\xD7" "0",
+                                      "9223372036854775808\xD7" "B\xD7" "1\xD7" "d\xD7" "1/2\xD7" "0",
+                                      "99999999999999999999999\xD7" "C\xD7" "1\xD7" "d\xD7" "1/2\xD7" "0",
+                                      "009223372036854775808\xD7" "D\xD7" "1\xD7" "d\xD7" "1/2\xD7" "0"};
+        QByteArray before, after;
+        for (int i = 0; i < lines.size(); ++i) {
+            before += lines.at(i) + '\r';
+            if (!dropped.contains(i))
+                after += lines.at(i) + '\r';
+        }
+        ConfigHome home;
+        home.write(ScoreFileName, before);
+        QVERIFY(orvantor::deleteScoreRecords(index));
+        QCOMPARE(home.read(ScoreFileName), after);
     }
 
     void keptLinesKeepTheirBytes_data()
@@ -110,7 +141,7 @@ private slots:
         QFETCH(QByteArray, after);
         ConfigHome home;
         home.write(ScoreFileName, before);
-        QVERIFY(orvantor::deleteScoreRecords(2));
+        QVERIFY(orvantor::deleteScoreRecords(u"2"));
         QCOMPARE(home.read(ScoreFileName), after);
     }
 
@@ -120,7 +151,7 @@ private slots:
         const QByteArray bytes = fixtureBytes(QStringLiteral("scores_window.txt"));
         home.write(ScoreFileName, bytes);
         FileTypes::setTypeAndCreator(home.file(ScoreFileName), {QStringLiteral("TEXT"), QStringLiteral("ttxt")});
-        QVERIFY(orvantor::deleteScoreRecords(5));
+        QVERIFY(orvantor::deleteScoreRecords(u"5"));
         QCOMPARE(home.read(ScoreFileName), bytes);
         // Not rewritten: its codes are the ones it had.
         const std::optional<FileTypes::FileType> codes = FileTypes::typeAndCreator(home.file(ScoreFileName));
@@ -129,7 +160,7 @@ private slots:
 
         // A missing file stays missing.
         QFile::remove(home.file(ScoreFileName));
-        QVERIFY(orvantor::deleteScoreRecords(1));
+        QVERIFY(orvantor::deleteScoreRecords(u"1"));
         QVERIFY(!QFile::exists(home.file(ScoreFileName)));
     }
 
@@ -157,7 +188,7 @@ private slots:
                 frozen.emplace(home.folder());
             if ((limit && !limit->ok()) || (frozen && !frozen->ok()))
                 QSKIP("this system cannot stand in for the failure");
-            QVERIFY(!orvantor::deleteScoreRecords(12));
+            QVERIFY(!orvantor::deleteScoreRecords(u"12"));
             QVERIFY(!orvantor::deleteAllScores());
         }
         QCOMPARE(home.read(ScoreFileName), bytes);

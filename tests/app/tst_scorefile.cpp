@@ -32,15 +32,20 @@ QByteArray records(int first, int last)
     return out;
 }
 
-// The date and time texts a record written now may carry (the minute may
-// turn while the test runs).
+// The date and time texts a record written between the two moments may
+// carry: one for every second from the first to the last (a short time
+// may show seconds, and a slow run may take more than one).
 QStringList dateTimesAround(const QDateTime &before, const QDateTime &after)
 {
     const QLocale locale;
     QStringList texts;
-    for (const QDateTime &t : {before, after})
-        texts << locale.toString(t.date(), QLocale::ShortFormat) + QLatin1Char(' ')
-                     + locale.toString(t.time(), QLocale::ShortFormat);
+    const auto text = [&locale](const QDateTime &t) {
+        return locale.toString(t.date(), QLocale::ShortFormat) + QLatin1Char(' ')
+               + locale.toString(t.time(), QLocale::ShortFormat);
+    };
+    for (QDateTime t = before; t < after; t = t.addSecs(1))
+        texts << text(t);
+    texts << text(after);
     return texts;
 }
 

@@ -19,23 +19,30 @@ PasswordPrompt::Checker &checkerSlot()
     return checker;
 }
 
-// The checks' thread: one check at a time in the whole program (each takes
-// 64 MiB), on a thread that ends when it has nothing left to check, so that
-// what the hashing libraries keep per thread goes with it.
-class CheckThread : public QThreadPool
+// The checks' threads: as many as checks may run at once, each ending when
+// it has nothing left to check, so that what the hashing libraries keep per
+// thread goes with it.
+class CheckThreads : public QThreadPool
 {
 public:
-    CheckThread()
+    CheckThreads()
     {
-        setMaxThreadCount(1);
+        setMaxThreadCount(PasswordPrompt::MostChecksAtOnce);
         setExpiryTimeout(0);
     }
 };
 
-QThreadPool &checkThread()
+QThreadPool &checkThreads()
 {
-    static CheckThread pool;
+    static CheckThreads pool;
     return pool;
+}
+
+// The same text, without comparing a long one character by character when
+// both are the very same text.
+bool same(const QString &a, const QString &b)
+{
+    return a.size() == b.size() && (a.constData() == b.constData() || a == b);
 }
 
 } // namespace
@@ -103,50 +110,71 @@ void PasswordPrompt::setChecker(Checker checker)
 void PasswordPrompt::opened()
 {
     toldUnreadable_ = false;
+    form_.reset();
+    answered_.reset();
 }
 
 void PasswordPrompt::textChanged(const QString &text)
 {
     current_ = text;
+    // An emptied field (as after a match) starts afresh: the next text is
+    // checked even when it was answered before.
+    if (text.isEmpty())
+        answered_.reset();
     consider();
+}
+
+lock::StoredForm PasswordPrompt::storedForm()
+{
+    if (!form_ || !same(formOf_, Globals::prefPrefPass)) {
+        formOf_ = Globals::prefPrefPass;
+        form_ = lock::storedForm(formOf_);
+    }
+    return *form_;
 }
 
 void PasswordPrompt::consider()
 {
-    if (current_.isEmpty() || checking_)
+    if (current_.isEmpty())
         return;
-    if (lock::storedForm(Globals::prefPrefPass) == lock::StoredForm::Damaged) {
+    if (storedForm() == lock::StoredForm::Damaged) {
         if (!toldUnreadable_) {
             toldUnreadable_ = true;
             emit storedLockUnreadable();
         }
         return;
     }
+    const Check next{current_, Globals::prefPrefPass};
+    // Already under way, or answered: not checked again.
+    if (running_.contains(next) || answered_ == next)
+        return;
+    // All running: the newest text waits for the first of them to end.
+    if (running_.size() >= MostChecksAtOnce)
+        return;
     start();
 }
 
 void PasswordPrompt::start()
 {
-    checking_ = true;
+    const Check check{current_, Globals::prefPrefPass};
+    running_.append(check);
     ++checksStarted_;
-    const QString typed = current_;
-    const QString stored = Globals::prefPrefPass;
     Checker checker = checkerSlot() ? checkerSlot() : Checker(&lock::check);
-    checkThread().start([channel = channel_, checker, stored, typed] {
-        const lock::CheckResult result = checker(stored, typed);
+    checkThreads().start([channel = channel_, checker, check] {
+        const lock::CheckResult result = checker(check.stored, check.typed);
         QMutexLocker locker(&channel->mutex);
         if (PasswordPrompt *owner = channel->owner) {
             QMetaObject::invokeMethod(
-                owner, [owner, typed, stored, result] { owner->finished(typed, stored, result); },
-                Qt::QueuedConnection);
+                owner, [owner, check, result] { owner->finished(check, result); }, Qt::QueuedConnection);
         }
     });
 }
 
-void PasswordPrompt::finished(const QString &typed, const QString &stored, const lock::CheckResult &result)
+void PasswordPrompt::finished(const Check &check, const lock::CheckResult &result)
 {
-    checking_ = false;
-    if (typed == current_ && stored == Globals::prefPrefPass) {
+    running_.removeOne(check);
+    if (check.typed == current_ && same(check.stored, Globals::prefPrefPass)) {
+        answered_ = check;
         if (result.matched) {
             if (!result.replacement.isEmpty())
                 Globals::prefPrefPass = result.replacement;
@@ -154,7 +182,9 @@ void PasswordPrompt::finished(const QString &typed, const QString &stored, const
         }
         return;
     }
-    // The field or the lock changed meanwhile: the newest text is next.
+    // A result for a text the field no longer holds, or for a lock changed
+    // meanwhile, counts for nothing; the newest text may wait for this
+    // check's place.
     consider();
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/Lock.h"
 
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -45,12 +46,16 @@ QString guardedWindowFailureMessage(int whichAccessDialog);
 // the field is the password (letter case aside).
 //
 // A check costs an Argon2id run (about 70 ms), so it runs on a worker
-// thread and the field stays responsive: one check at a time, and while
-// one runs only the newest text waits for the next; texts typed meanwhile
-// are never checked. A result counts only when the field still holds the
-// text it was made for and the stored lock is still the one it was checked
-// against; otherwise the newest text is checked next. Everything but the
-// check itself runs on the thread the object lives on.
+// thread and the field stays responsive. The check of each new text starts
+// at once, without waiting for those that run, so the last key typed opens
+// the window one check after it; at most MostChecksAtOnce run together
+// (each takes 64 MiB), and while that many run only the newest text waits,
+// for the first of them to end. A result counts only when the field still
+// holds the text it was made for and the stored lock is still the one it
+// was checked against; otherwise it is dropped. What kind the stored lock
+// is, is worked out once per opening (and again only when the lock
+// changes), not at every keystroke. Everything but the check itself runs
+// on the thread the object lives on.
 class PasswordPrompt : public QObject
 {
     Q_OBJECT
@@ -61,6 +66,8 @@ public:
     explicit PasswordPrompt(QObject *parent = nullptr);
     ~PasswordPrompt() override;
 
+    static constexpr int MostChecksAtOnce = 3;
+
     // The prompt opens (again): an unreadable stored lock is told once per
     // opening.
     void opened();
@@ -69,7 +76,7 @@ public:
     void textChanged(const QString &text);
 
     // True while a check runs.
-    bool isChecking() const { return checking_; }
+    bool isChecking() const { return !running_.isEmpty(); }
 
     // How many checks were started (for tests and the bench).
     int checksStarted() const { return checksStarted_; }
@@ -90,13 +97,29 @@ signals:
 private:
     struct Channel;
 
+    // A typed text and the stored lock it is (or was) checked against.
+    struct Check
+    {
+        QString typed;
+        QString stored;
+        bool operator==(const Check &other) const { return typed == other.typed && stored == other.stored; }
+    };
+
     void consider();
     void start();
-    void finished(const QString &typed, const QString &stored, const lock::CheckResult &result);
+    void finished(const Check &check, const lock::CheckResult &result);
+    // The kind of the stored lock, worked out again only when it changed.
+    lock::StoredForm storedForm();
 
     std::shared_ptr<Channel> channel_;
     QString current_;
-    bool checking_ = false;
+    // The checks started and not yet heard back from, oldest first.
+    QList<Check> running_;
+    // The last check that answered for the text then in the field, until
+    // the field is emptied.
+    std::optional<Check> answered_;
+    QString formOf_;
+    std::optional<lock::StoredForm> form_;
     bool toldUnreadable_ = false;
     int checksStarted_ = 0;
 };

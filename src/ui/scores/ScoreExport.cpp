@@ -171,10 +171,20 @@ QByteArray exportText(const ScoreLines &recordLines, QStringView separator)
 
 bool isProtectedTarget(const QString &path)
 {
-    const QString scoreFile = orvantor::scoreFilePath();
-    for (const QString &kept : {scoreFile, scoreFile + QStringLiteral("-temp"),
-                                orvantor::preferencesFilePath()}) {
-        if (sameFile(path, kept))
+    // Where the export would write: the file the path's links lead to.
+    const QString written = orvantor::finalPath(path);
+    const QString location = resolvedLocation(written);
+    const QString folder = QFileInfo(location).path();
+    const QString name = QFileInfo(location).fileName();
+    QStringList kept = orvantor::keptFiles();
+    kept << orvantor::scoreFilePath() + QStringLiteral("-temp");
+    for (const QString &file : std::as_const(kept)) {
+        if (sameFile(written, file))
+            return true;
+        // A rewrite's temporary file of a kept file, beside it.
+        const QString keptLocation = resolvedLocation(file);
+        if (QFileInfo(keptLocation).path() == folder
+            && orvantor::isTemporaryName(name, QFileInfo(keptLocation).fileName()))
             return true;
     }
     return false;
@@ -187,6 +197,8 @@ ExportOutcome exportScoreFile(const QString &path, const QString &creator)
     const std::optional<ScoreLines> lines = orvantor::readScoreRecords();
     if (!lines)
         return ExportOutcome::ScoreFileUnreadable;
+    // What an earlier export to this place left when it was killed.
+    orvantor::removeLeftoverTemporaries(path);
     if (!orvantor::replaceFile(path, exportText(*lines, Globals::specialChar)))
         return ExportOutcome::NotWritten;
     FileTypes::setTypeAndCreator(path, {ExportFileType, creator});

@@ -54,8 +54,9 @@ QByteArray exportText(const ScoreLines &recordLines, QStringView separator);
 // How an export ended.
 enum class ExportOutcome {
     Written,
-    // The chosen file is the score file, its temporary file or the
-    // preferences file: replacing it would lose what it holds.
+    // The chosen file is one the program keeps in its folder (the score
+    // file, the preferences file, the earlier versions' file, a temporary
+    // file of one of them): replacing it would lose what it holds.
     ProtectedTarget,
     // The score file is missing or cannot be read.
     ScoreFileUnreadable,
@@ -64,14 +65,18 @@ enum class ExportOutcome {
     NotWritten,
 };
 
-// True when the path names the score file, its temporary file or the
-// preferences file (by another name too: a link to one of them).
+// True when the path names a file the program keeps in its folder: the
+// score file, the preferences file, the earlier versions' file (there or
+// not), the score file's "-temp" name or a rewrite's temporary name of any
+// of them; by another path too (a link to the file or to its folder, ".."
+// steps, another hard link).
 bool isProtectedTarget(const QString &path);
 
 // Writes the listing of the score file to the path, with the export's file
 // type and the creator code. The file is written whole beside the target
 // and renamed over it only when complete: a file already there is replaced,
-// never added to, and stays as it was when the export fails.
+// never added to, and stays as it was when the export fails. What an
+// earlier export to the same path left there when it was killed goes first.
 ExportOutcome exportScoreFile(const QString &path, const QString &creator);
 
 // What the user is told when an export did not end in Written (empty for

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -118,6 +119,31 @@ private slots:
         restart();
         QVERIFY(!openHelpWindow());
         QVERIFY(boxes.texts.isEmpty());
+    }
+
+    // What a rewrite of the program's files left behind when the program was
+    // killed goes at the next start; other files of the folder stay.
+    void leftoverTemporariesGoAtStartUp()
+    {
+        const QString folder = QFileInfo(orvantor::preferencesFilePath()).absolutePath();
+        const QString gone = QStringLiteral(".orvantor-temp-2147483647-0");
+        const QStringList leftovers{QFileInfo(orvantor::preferencesFilePath()).fileName() + gone,
+                                    QStringLiteral("Orvantor Challenge Preferences") + gone,
+                                    QStringLiteral("Orvantor Challenge Scores") + gone};
+        const QStringList others{QStringLiteral("Orvantor Challenge Scores.backup"),
+                                 QStringLiteral("Orvantor Challenge Scores-temp"),
+                                 QStringLiteral("notes") + gone};
+        for (const QString &name : leftovers + others) {
+            QFile file(folder + QLatin1Char('/') + name);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("x\r");
+        }
+        ModalBoxes boxes;
+        restart();
+        for (const QString &name : leftovers)
+            QVERIFY2(!QFile::exists(folder + QLatin1Char('/') + name), qPrintable(name));
+        for (const QString &name : others)
+            QVERIFY2(QFile::exists(folder + QLatin1Char('/') + name), qPrintable(name));
     }
 };
 

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QThread>
+#include <QWaitCondition>
 #include <QtTest>
 
 #include <memory>
@@ -19,12 +20,15 @@ using namespace TestSupport;
 namespace {
 
 // A check that takes its time and notes what it was asked, from the worker
-// thread.
+// thread. A text on hold is not answered until it is let go.
 struct SlowCheck
 {
     QMutex mutex;
+    QWaitCondition released;
+    QStringList started;
     QStringList typed;
     QStringList stored;
+    QStringList held;
     // Matches when both are as given (an empty stored value: any).
     QString password;
     QString lockValue;
@@ -35,14 +39,41 @@ struct SlowCheck
         QMutexLocker locker(&mutex);
         return typed;
     }
+    QStringList startedTexts()
+    {
+        QMutexLocker locker(&mutex);
+        return started;
+    }
+    void hold(const QStringList &texts)
+    {
+        QMutexLocker locker(&mutex);
+        held = texts;
+    }
+    void letGo()
+    {
+        QMutexLocker locker(&mutex);
+        held.clear();
+        released.wakeAll();
+    }
 };
+
+// The check of the running test: let go at its end, passed or failed, so
+// that no check waits on into the next test.
+std::weak_ptr<SlowCheck> currentCheck;
 
 std::shared_ptr<SlowCheck> installSlowCheck(const QString &password, const QString &lockValue = QString())
 {
     auto check = std::make_shared<SlowCheck>();
+    currentCheck = check;
     check->password = password;
     check->lockValue = lockValue;
     prefs::PasswordPrompt::setChecker([check](const QString &stored, const QString &typed) {
+        {
+            QMutexLocker locker(&check->mutex);
+            check->started << typed;
+            while (check->held.contains(typed))
+                check->released.wait(&check->mutex);
+        }
         QThread::msleep(check->delayMs);
         QMutexLocker locker(&check->mutex);
         check->typed << typed;
@@ -52,6 +83,12 @@ std::shared_ptr<SlowCheck> installSlowCheck(const QString &password, const QStri
         return lock::CheckResult{match, QString()};
     });
     return check;
+}
+
+QStringList sorted(QStringList texts)
+{
+    texts.sort();
+    return texts;
 }
 
 bool settle(const prefs::PasswordPrompt &prompt)
@@ -81,6 +118,8 @@ private slots:
     void init() { Globals::prefPrefPass = framed(QStringLiteral("a lock")); }
     void cleanup()
     {
+        if (const std::shared_ptr<SlowCheck> check = currentCheck.lock())
+            check->letGo();
         prefs::PasswordPrompt::setChecker({});
         Globals::resetToInitialState();
     }
@@ -107,20 +146,69 @@ private slots:
         QVERIFY(prefs::guardedWindowFailureMessage(0).contains(QStringLiteral("preferences window")));
     }
 
-    // Texts typed while a check runs are passed over: only the newest is
-    // checked next, and the password typed last opens.
-    void newestTextWins()
+    // The newest text's check starts at once, without waiting for one that
+    // runs: the password typed last opens while the check of the text
+    // before it has not ended.
+    void newestTextIsCheckedAtOnce()
     {
-        auto check = installSlowCheck(QStringLiteral("abcd"));
+        auto check = installSlowCheck(QStringLiteral("ab"));
+        check->hold({QStringLiteral("a")});
         prefs::PasswordPrompt prompt;
         QSignalSpy matched(&prompt, &prefs::PasswordPrompt::matched);
-        for (const char *text : {"a", "ab", "abc", "abcd"})
-            prompt.textChanged(QString::fromLatin1(text));
-        QVERIFY(prompt.isChecking());
-        QVERIFY(settle(prompt));
-        QCOMPARE(check->typedTexts(), QStringList({"a", "abcd"}));
-        QCOMPARE(matched.count(), 1);
+        prompt.textChanged(QStringLiteral("a"));
+        prompt.textChanged(QStringLiteral("ab"));
         QCOMPARE(prompt.checksStarted(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(matched.count(), 1, 10000);
+        QCOMPARE(check->typedTexts(), QStringList{"ab"});
+        QVERIFY(prompt.isChecking());
+        check->letGo();
+        QVERIFY(settle(prompt));
+        QCOMPARE(sorted(check->typedTexts()), QStringList({"a", "ab"}));
+        QCOMPARE(matched.count(), 1);
+        // Emptied, as the prompt's window does on a match: the password
+        // typed again opens again.
+        prompt.textChanged(QString());
+        prompt.textChanged(QStringLiteral("ab"));
+        QVERIFY(settle(prompt));
+        QCOMPARE(matched.count(), 2);
+    }
+
+    // At most three checks run at once (each takes 64 MiB): while three run,
+    // only the newest text waits, and it is checked as soon as one ends;
+    // the texts typed meanwhile are passed over.
+    void newestWaitsWhileThreeRun()
+    {
+        auto check = installSlowCheck(QStringLiteral("abcde"));
+        check->hold({QStringLiteral("a"), QStringLiteral("ab"), QStringLiteral("abc")});
+        prefs::PasswordPrompt prompt;
+        QSignalSpy matched(&prompt, &prefs::PasswordPrompt::matched);
+        for (const char *text : {"a", "ab", "abc", "abcd", "abcde"})
+            prompt.textChanged(QString::fromLatin1(text));
+        QCOMPARE(prompt.checksStarted(), 3);
+        QTRY_COMPARE_WITH_TIMEOUT(check->startedTexts().size(), 3, 10000);
+        check->letGo();
+        QVERIFY(settle(prompt));
+        QCOMPARE(sorted(check->typedTexts()), QStringList({"a", "ab", "abc", "abcde"}));
+        QCOMPARE(prompt.checksStarted(), 4);
+        QCOMPARE(matched.count(), 1);
+    }
+
+    // A text whose check runs, typed again, is not checked twice; nor is a
+    // text checked again once its check has answered.
+    void eachTextCheckedOnce()
+    {
+        auto check = installSlowCheck(QStringLiteral("x"));
+        check->hold({QStringLiteral("ab")});
+        prefs::PasswordPrompt prompt;
+        prompt.textChanged(QStringLiteral("ab"));
+        prompt.textChanged(QStringLiteral("abc"));
+        prompt.textChanged(QStringLiteral("ab"));
+        QCOMPARE(prompt.checksStarted(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(check->typedTexts(), QStringList{"abc"}, 10000);
+        check->letGo();
+        QVERIFY(settle(prompt));
+        QCOMPARE(prompt.checksStarted(), 2);
+        QCOMPARE(sorted(check->typedTexts()), QStringList({"ab", "abc"}));
     }
 
     // A match found for a text the field no longer holds counts for
@@ -133,7 +221,7 @@ private slots:
         prompt.textChanged(QStringLiteral("ab"));
         prompt.textChanged(QStringLiteral("abc"));
         QVERIFY(settle(prompt));
-        QCOMPARE(check->typedTexts(), QStringList({"ab", "abc"}));
+        QCOMPARE(sorted(check->typedTexts()), QStringList({"ab", "abc"}));
         QCOMPARE(matched.count(), 0);
         prompt.textChanged(QStringLiteral("ab"));
         QVERIFY(settle(prompt));

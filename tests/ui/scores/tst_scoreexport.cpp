@@ -51,6 +51,8 @@ class TestScoreExport : public QObject
     Q_OBJECT
 
 private:
+    // How the export names the file.
+    static constexpr int Direct = 0, FileLink = 1, FolderLink = 2, DotDot = 3;
     std::unique_ptr<ConfigHome> home_;
     QByteArray fixture_;
 
@@ -150,6 +152,24 @@ private slots:
             QCOMPARE(*codes, (FileTypes::FileType{QStringLiteral("TEXT"), QStringLiteral("XCEL")}));
     }
 
+    // An export killed before its rename left its temporary file beside the
+    // target: the next export to that place removes it, and nothing else.
+    void leftoverOfAKilledExportGoes()
+    {
+        const QString leftover = target(QStringLiteral("listing.txt.orvantor-temp-2147483647-0"));
+        const QStringList others{target(QStringLiteral("listing.txt.bak")),
+                                 target(QStringLiteral("other.txt.orvantor-temp-2147483647-0"))};
+        for (const QString &path : QStringList{leftover} + others) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("1\tAnn\r");
+        }
+        QCOMPARE(exportScoreFile(target(), QStringLiteral("BOBO")), ExportOutcome::Written);
+        QVERIFY(!QFile::exists(leftover));
+        for (const QString &path : others)
+            QVERIFY(QFile::exists(path));
+    }
+
     void exportTypes_data()
     {
         QTest::addColumn<int>("item");
@@ -178,27 +198,49 @@ private slots:
     void filesThatAreNeverReplaced_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<bool>("link");
-        QTest::newRow("score file") << ScoreFileName << false;
-        QTest::newRow("its temporary file") << ScoreFileName + "-temp" << false;
-        QTest::newRow("preferences file") << PreferencesFileName << false;
-        QTest::newRow("a link to the score file") << ScoreFileName << true;
+        QTest::addColumn<int>("via");          // Direct, FileLink, FolderLink, DotDot
+        QTest::addColumn<bool>("earlierFile"); // the earlier preferences file is there
+        const QString temporary = QStringLiteral(".orvantor-temp-2147483647-0");
+        QTest::newRow("score file") << ScoreFileName << Direct << true;
+        QTest::newRow("its temporary file") << ScoreFileName + "-temp" << Direct << true;
+        QTest::newRow("preferences file") << PreferencesFileName << Direct << true;
+        QTest::newRow("a link to the score file") << ScoreFileName << FileLink << true;
+        QTest::newRow("earlier preferences file") << LegacyFileName << Direct << true;
+        QTest::newRow("a link to the earlier preferences file") << LegacyFileName << FileLink << true;
+        QTest::newRow("where the earlier preferences file would be") << LegacyFileName << Direct << false;
+        QTest::newRow("a link to where it would be") << LegacyFileName << FileLink << false;
+        QTest::newRow("through a link to the folder, where it would be") << LegacyFileName << FolderLink << false;
+        QTest::newRow("by a path with .. in it") << LegacyFileName << DotDot << true;
+        QTest::newRow("a rewrite's temporary name of the preferences file")
+            << PreferencesFileName + temporary << Direct << true;
+        QTest::newRow("a rewrite's temporary name of the score file") << ScoreFileName + temporary << Direct << true;
     }
     void filesThatAreNeverReplaced()
     {
         QFETCH(QString, name);
-        QFETCH(bool, link);
+        QFETCH(int, via);
+        QFETCH(bool, earlierFile);
         home_->write(PreferencesFileName, "prefs\r");
         home_->write(ScoreFileName + "-temp", "temp\r");
+        if (earlierFile)
+            home_->write(LegacyFileName, "earlier\r");
         QString path = home_->file(name);
-        if (link) {
+        if (via == FileLink) {
             path = target(QStringLiteral("link.txt"));
             QVERIFY(QFile::link(home_->file(name), path));
+        } else if (via == FolderLink) {
+            QVERIFY(QFile::link(home_->folder(), target(QStringLiteral("alias"))));
+            path = target(QStringLiteral("alias/") + name);
+        } else if (via == DotDot) {
+            path = home_->folder() + QStringLiteral("/../orvantor/") + name;
         }
         QCOMPARE(exportScoreFile(path, QStringLiteral("BOBO")), ExportOutcome::ProtectedTarget);
         QCOMPARE(home_->read(ScoreFileName), fixture_);
         QCOMPARE(home_->read(PreferencesFileName), QByteArray("prefs\r"));
         QCOMPARE(home_->read(ScoreFileName + "-temp"), QByteArray("temp\r"));
+        QCOMPARE(QFile::exists(home_->file(LegacyFileName)), earlierFile);
+        if (earlierFile)
+            QCOMPARE(home_->read(LegacyFileName), QByteArray("earlier\r"));
         QCOMPARE(exportMessage(ExportOutcome::ProtectedTarget, home_->file(ScoreFileName)),
                  QStringLiteral("The scores cannot be exported to \"Orvantor Challenge Scores\": the program "
                                 "keeps its scores or its preferences there.  Please choose another name."));

@@ -28,8 +28,9 @@ public:
 
     // The opening steps, once, before the start window is first acted on:
     // the separator, the system check, the random generator, the spelling
-    // table, the preferences, the data, the licence notice after a version
-    // change, the run flags. False when the system is too old and the
+    // table, the leftovers of killed rewrites beside the program's files,
+    // the preferences, the data, the licence notice after a version change,
+    // the run flags. False when the system is too old and the
     // program must end.
     bool open();
 

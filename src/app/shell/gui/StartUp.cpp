@@ -1,4 +1,5 @@
 #include "app/Preferences.h"
+#include "app/StorageCommon.h"
 #include "app/VantorelBasics.h"
 #include "app/gui/Windows.h"
 #include "app/shell/gui/Application.h"
@@ -20,6 +21,9 @@ bool Application::open()
     Globals::globalRandom = std::make_unique<SystemRandom>();
     british::britishBuildTranslationTable();
     blacksmith::setBritishTranslator(&british::britishTranslate);
+    // What rewrites of the preferences and score files left beside them
+    // when the program was killed goes before either is read.
+    removeLeftoverTemporariesOfKeptFiles();
     loadPreferences();
     loadDataSets();
     if (Globals::prefLastVersion != RunningVersion) {

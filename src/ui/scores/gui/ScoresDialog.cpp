@@ -357,7 +357,7 @@ void ScoresDialog::deleteSelected()
     const QModelIndexList selected = listBox1_->selectionModel()->selectedRows();
     if (selected.isEmpty() || isBusy())
         return;
-    const qint64 index = ScoreRecord::leadingIndex(table_->cell(selected.first().row(), scores::IndexColumn));
+    const QString index = table_->cell(selected.first().row(), scores::IndexColumn);
     Busy busy(this);
     if (!orvantor::deleteScoreRecords(index)) {
         Messages::show(orvantor::scoreDeletionFailureMessage());

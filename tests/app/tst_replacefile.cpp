@@ -1,0 +1,215 @@
+#include "StorageTestHelpers.h"
+
+#include "app/StorageCommon.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QtTest>
+
+#include <climits>
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+using namespace TestSupport;
+
+namespace {
+
+QStringList filesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+void put(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A process id that no process can have (beyond the largest the system
+// hands out).
+const QString GonePid = QString::number(INT_MAX);
+
+// Rewrites the file in a child process that the system stops halfway
+// through the write (a file size limit whose signal ends the process), as
+// a kill would: what is beside the file afterwards is what such a kill
+// leaves there.
+bool rewriteKilledHalfway(const QString &path, const QByteArray &content)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        rlimit none{0, 0};
+        ::setrlimit(RLIMIT_CORE, &none);
+        rlimit small{rlim_t(content.size() / 2), rlim_t(content.size() / 2)};
+        ::setrlimit(RLIMIT_FSIZE, &small);
+        std::signal(SIGXFSZ, SIG_DFL);
+        orvantor::replaceFile(path, content);
+        ::_exit(0);
+    }
+    int status = 0;
+    return child > 0 && ::waitpid(child, &status, 0) == child && WIFSIGNALED(status)
+           && WTERMSIG(status) == SIGXFSZ;
+}
+
+} // namespace
+
+// Rewriting a file whole: the temporary file beside it, named after it and
+// after the process, is gone once the rewrite is over, whether it worked or
+// not; a process killed halfway leaves it, and the next look removes it,
+// and nothing else.
+class TestReplaceFile : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> dir_;
+    QString folder() const { return dir_->path(); }
+    QString file(const QString &name) const { return dir_->filePath(name); }
+
+private slots:
+    void init() { dir_ = std::make_unique<QTemporaryDir>(); }
+    void cleanup() { dir_.reset(); }
+
+    void rewriteLeavesOnlyTheFile_data()
+    {
+        QTest::addColumn<bool>("existing");
+        QTest::newRow("new file") << false;
+        QTest::newRow("file there, its permissions kept") << true;
+    }
+    void rewriteLeavesOnlyTheFile()
+    {
+        QFETCH(bool, existing);
+        const QString path = file(QStringLiteral("Orvantor Challenge Scores"));
+        if (existing) {
+            put(path, "old\r");
+            QVERIFY(::chmod(QFile::encodeName(path).constData(), 0640) == 0);
+        }
+        QVERIFY(orvantor::replaceFile(path, "new\r"));
+        QCOMPARE(bytesOf(path), QByteArray("new\r"));
+        QCOMPARE(filesIn(folder()), QStringList{"Orvantor Challenge Scores"});
+        if (existing) {
+            struct stat info {};
+            QVERIFY(::stat(QFile::encodeName(path).constData(), &info) == 0);
+            QCOMPARE(info.st_mode & 07777, mode_t(0640));
+        }
+    }
+
+    // A link is followed: the file it leads to is replaced, the link stays.
+    void linkIsFollowed()
+    {
+        QVERIFY(QDir().mkpath(file(QStringLiteral("elsewhere"))));
+        const QString target = file(QStringLiteral("elsewhere/prefs"));
+        put(target, "old\r");
+        const QString link = file(QStringLiteral("prefs"));
+        QVERIFY(QFile::link(target, link));
+        QVERIFY(orvantor::replaceFile(link, "new\r"));
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(bytesOf(target), QByteArray("new\r"));
+        QCOMPARE(filesIn(folder()), QStringList{"prefs"});
+        QCOMPARE(filesIn(file(QStringLiteral("elsewhere"))), QStringList{"prefs"});
+    }
+
+    // A rewrite that fails keeps the old file and leaves no temporary file.
+    void failedRewriteLeavesNothing_data()
+    {
+        QTest::addColumn<int>("failure");
+        QTest::newRow("a folder in the file's place") << 0;
+        QTest::newRow("the disk full halfway") << 1;
+        QTest::newRow("a folder that cannot be written") << 2;
+    }
+    void failedRewriteLeavesNothing()
+    {
+        QFETCH(int, failure);
+        const QString path = file(QStringLiteral("listing.txt"));
+        if (failure == 0)
+            QVERIFY(QDir().mkpath(path));
+        else
+            put(path, "old\r");
+        const QByteArray content(4096, 'x');
+        {
+            std::optional<FileSizeLimit> limit;
+            std::optional<Immutable> frozen;
+            if (failure == 1)
+                limit.emplace(100);
+            if (failure == 2)
+                frozen.emplace(folder());
+            if ((limit && !limit->ok()) || (frozen && !frozen->ok()))
+                QSKIP("this system cannot stand in for the failure");
+            QVERIFY(!orvantor::replaceFile(path, content));
+        }
+        QCOMPARE(filesIn(folder()), failure == 0 ? QStringList{} : QStringList{"listing.txt"});
+        if (failure != 0)
+            QCOMPARE(bytesOf(path), QByteArray("old\r"));
+    }
+
+    // Whatever a kill halfway through a rewrite leaves (nothing where the
+    // temporary file has no name yet, else that name) is recognised as
+    // such: the next look beside the file removes it, and the file is as it
+    // was.
+    void killedRewriteIsCleanedUp()
+    {
+        const QString path = file(QStringLiteral("Orvantor Challenge Scores"));
+        put(path, "old\r");
+        put(file(QStringLiteral("notes.txt")), "mine\r");
+        QVERIFY(rewriteKilledHalfway(path, QByteArray(64 * 1024, 'x')));
+        QVERIFY(filesIn(folder()).size() <= 3);
+        orvantor::removeLeftoverTemporaries(path);
+        QCOMPARE(filesIn(folder()), QStringList({"notes.txt", "Orvantor Challenge Scores"}));
+        QCOMPARE(bytesOf(path), QByteArray("old\r"));
+    }
+
+    // Only names the writer gives a temporary file of this very file, of a
+    // process that runs no more (or of this one), are removed.
+    void onlyTheWritersLeftoversGo_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("removed");
+        const QString own = QString::number(QCoreApplication::applicationPid());
+        const QString x = QStringLiteral("scores [1-2-26].txt");
+        QTest::newRow("gone process") << x + ".orvantor-temp-" + GonePid + "-0" << true;
+        QTest::newRow("gone process, later number") << x + ".orvantor-temp-" + GonePid + "-17" << true;
+        QTest::newRow("this process") << x + ".orvantor-temp-" + own + "-3" << true;
+        QTest::newRow("a running process") << x + ".orvantor-temp-1-0" << false;
+        QTest::newRow("process 0") << x + ".orvantor-temp-0-0" << false;
+        QTest::newRow("another file's") << "other.txt.orvantor-temp-" + GonePid + "-0" << false;
+        QTest::newRow("no number") << x + ".orvantor-temp-" + GonePid + "-" << false;
+        QTest::newRow("leading zero") << x + ".orvantor-temp-0" + GonePid + "-0" << false;
+        QTest::newRow("more after it") << x + ".orvantor-temp-" + GonePid + "-0.txt" << false;
+        QTest::newRow("not a process id") << x + ".orvantor-temp-99999999999999999999-0" << false;
+        QTest::newRow("letters") << x + ".orvantor-temp-12a-0" << false;
+        QTest::newRow("a backup") << x + ".backup" << false;
+        QTest::newRow("six letters") << x + ".AbCdEf" << false;
+        QTest::newRow("its -temp name") << x + "-temp" << false;
+    }
+    void onlyTheWritersLeftoversGo()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, removed);
+        const QString path = file(QStringLiteral("scores [1-2-26].txt"));
+        put(path, "listing\r");
+        put(file(name), "left\r");
+        orvantor::removeLeftoverTemporaries(path);
+        QCOMPARE(QFile::exists(file(name)), !removed);
+        QCOMPARE(bytesOf(path), QByteArray("listing\r"));
+    }
+
+    // A folder of that name is no leftover file.
+    void leftoverNameOfAFolderStays()
+    {
+        const QString path = file(QStringLiteral("prefs"));
+        const QString name = QStringLiteral("prefs.orvantor-temp-") + GonePid + QStringLiteral("-0");
+        QVERIFY(QDir().mkpath(file(name)));
+        orvantor::removeLeftoverTemporaries(path);
+        QVERIFY(QFileInfo(file(name)).isDir());
+    }
+};
+
+QTEST_APPLESS_MAIN(TestReplaceFile)
+#include "tst_replacefile.moc"
