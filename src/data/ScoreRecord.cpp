@@ -234,6 +234,28 @@ QString ScoreRecord::indexText() const
     return QStringLiteral("%1").arg(index, 6, 10, QLatin1Char('0'));
 }
 
+QString ScoreRecord::indexText(QStringView field)
+{
+    qsizetype i = 0;
+    while (i < field.size() && (field[i] == u' ' || field[i] == u'\t'))
+        ++i;
+    const bool negative = i < field.size() && field[i] == u'-';
+    if (i < field.size() && (field[i] == u'-' || field[i] == u'+'))
+        ++i;
+    while (i < field.size() && field[i] == u'0')
+        ++i;
+    qsizetype end = i;
+    while (end < field.size() && isDigit(field[end]))
+        ++end;
+    // Up to 18 digits always fit in 64 bits.
+    if (end - i <= 18) {
+        ScoreRecord record;
+        record.index = leadingIndex(field);
+        return record.indexText();
+    }
+    return (negative ? QStringLiteral("-") : QString()) + field.sliced(i, end - i).toString();
+}
+
 QString ScoreRecord::scoreText() const
 {
     return plainNumber(score) + QLatin1Char('/') + plainNumber(questions);

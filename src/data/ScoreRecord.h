@@ -85,6 +85,10 @@ struct ScoreRecord
 
     // The index with at least six digits: 12 gives "000012".
     QString indexText() const;
+    // The same text from the index field itself, whose number may be longer
+    // than 64 bits (a hand-edited file): such a one shows all its digits,
+    // leading zeros aside.
+    static QString indexText(QStringView field);
     // "8/10".
     QString scoreText() const;
     // score / questions (NaN or infinite without a usable total).

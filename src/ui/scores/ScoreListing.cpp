@@ -63,7 +63,7 @@ QString cellOf(int column, const ScoreRecord &record, const std::array<QStringVi
 {
     switch (column) {
     case IndexColumn:
-        return record.indexText();
+        return ScoreRecord::indexText(fields[0]);
     case NameColumn:
         return ScoreRecord::shown(fields[1]);
     case ChallengeColumn:

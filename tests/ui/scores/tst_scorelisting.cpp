@@ -267,6 +267,35 @@ private slots:
         QVERIFY(!keys.less(0, 2) && !keys.less(1, 2));
     }
 
+    // An index beyond 64 bits (a hand-edited file) shows all its digits, so
+    // deleting its row takes that record and no other.
+    void indexCellShowsEveryDigit()
+    {
+        // The score file's bytes: 0xD7 is the separator in Mac Roman.
+        const auto line = [](const char *index, const char *name) {
+            return QByteArray(index) + "\xD7" + name + "\xD7" "1\xD7" "d\xD7" "1/2\xD7" "0\r";
+        };
+        const QByteArray file = "Orvantor's Challege Score File.  Do not edit.\r" + line("9223372036854775807", "A")
+                                + line("99999999999999999999999", "B") + line("009223372036854775808", "C")
+                                + line("7", "D");
+        home_.write(ScoreFileName, file);
+        orvantor::loadScores();
+        const QList<ScoreRow> rows = allRows(Globals::scoreFile, Lozenge);
+        QCOMPARE(rows.size(), 4);
+        QStringList indexes;
+        for (const ScoreRow &row : rows)
+            indexes << row.cells[IndexColumn];
+        QCOMPARE(indexes, (QStringList{"9223372036854775807", "99999999999999999999999",
+                                       "9223372036854775808", "000007"}));
+
+        QVERIFY(orvantor::deleteScoreRecords(rows.at(1).cells[IndexColumn]));
+        orvantor::loadScores();
+        QStringList names;
+        for (const ScoreRow &row : allRows(Globals::scoreFile, Lozenge))
+            names << row.cells[NameColumn];
+        QCOMPARE(names, (QStringList{"A", "C", "D"}));
+    }
+
     // The keys a column sorts by order the listed lines as cellLess orders
     // their cells.
     void columnKeysOrderAsTheCells_data()
