@@ -752,16 +752,16 @@ private slots:
         QCOMPARE(c.asked, 1);
     }
 
-    // Another window in front stops both clocks. Back in front, the quiz
-    // clock runs on without the time away; the question on screen keeps its
-    // countdown frozen and can still be answered, and the next question
-    // counts down again.
-    void deactivationPausesTheClock()
+    // Another window in front stops both clocks, and the time away counts
+    // for nothing. Back in front, the quiz clock and the question's
+    // countdown run on from where they stood, and the limit still holds.
+    void deactivationPausesBothClocks()
     {
         FakeChallenge c;
         QuizEngine e(c);
         QSignalSpy quizStarts(&e, &QuizEngine::quizTimerStarted);
         QSignalSpy questionStarts(&e, &QuizEngine::questionTimerStarted);
+        QSignalSpy questionResumes(&e, &QuizEngine::questionTimerResumed);
         e.initializeQuiz();
         for (int i = 0; i < 5; ++i) {
             e.quizTick();
@@ -782,42 +782,78 @@ private slots:
 
         e.activate();
         QVERIFY(e.isQuizTimerRunning());
-        QVERIFY(!e.isQuestionTimerRunning());
+        QVERIFY(e.isQuestionTimerRunning());
         QCOMPARE(quizStarts.count(), 2);
+        // Run on, not started afresh: the window keeps what was left of
+        // the second.
         QCOMPARE(questionStarts.count(), 1);
+        QCOMPARE(questionResumes.count(), 1);
         e.quizTick();
         e.questionTick();
         QCOMPARE(Globals::totalmsec, 6000.0);
-        QCOMPARE(e.timeBarValue(), 55);
+        QCOMPARE(e.timeBarValue(), 54);
         // Coming to the front while running starts nothing more.
         e.activate();
         QCOMPARE(quizStarts.count(), 2);
+        QCOMPARE(questionResumes.count(), 1);
 
-        answer(e, QStringLiteral("right"));
-        QVERIFY(e.isQuestionTimerRunning());
-        QCOMPARE(questionStarts.count(), 2);
-        e.quizTick();
-        e.questionTick();
-        QCOMPARE(Globals::totalmsec, 7000.0);
-        QCOMPARE(e.timeBarValue(), 59);
-
-        // Every time away is left out, a revealed question's too; Continue
-        // then starts the next countdown.
-        for (int i = 0; i < 3; ++i)
-            answer(e, QStringLiteral("wrong"));
+        // Away and back again and again: the limit is the one of the
+        // question, and its time-out judges the entry.
+        for (int i = 0; i < 54; ++i) {
+            e.deactivate();
+            e.questionTick();
+            e.activate();
+            e.questionTick();
+        }
+        QCOMPARE(c.judged, QStringList{QString()});
         QCOMPARE(e.phase(), Phase::Revealed);
+        QCOMPARE(e.remainingQuestions(), 9);
+
+        // A revealed question has no countdown to run on; Continue starts
+        // the next one.
         e.deactivate();
         e.quizTick();
         e.activate();
         QVERIFY(!e.isQuestionTimerRunning());
         e.quizTick();
-        QCOMPARE(Globals::totalmsec, 8000.0);
+        QCOMPARE(Globals::totalmsec, 7000.0);
         e.pressAnswerButton();
         QVERIFY(e.isQuestionTimerRunning());
+        QCOMPARE(questionStarts.count(), 2);
+        QCOMPARE(e.timeBarValue(), 60);
 
         QSignalSpy results(&e, &QuizEngine::resultsRequested);
         QVERIFY(e.stopQuizNow());
-        QCOMPARE(results.at(0).at(0).value<QuizOutcome>().elapsedMs, 8000.0);
+        QCOMPARE(results.at(0).at(0).value<QuizOutcome>().elapsedMs, 7000.0);
+    }
+
+    // An announcement that ends while the window is away asks the next
+    // question, whose countdown starts only once the window is in front.
+    void questionAskedWhileAwayStartsItsCountdownInFront()
+    {
+        Globals::prefAnnounceCorrect = true;
+        FakeChallenge c;
+        QuizEngine e(c);
+        QSignalSpy questionStarts(&e, &QuizEngine::questionTimerStarted);
+        QSignalSpy questionResumes(&e, &QuizEngine::questionTimerResumed);
+        e.initializeQuiz();
+        e.questionTick();
+        answer(e, QStringLiteral("right"));
+        QCOMPARE(e.phase(), Phase::Announcing);
+        e.deactivate();
+        e.announcementFinished();
+        QCOMPARE(c.asked, 2);
+        QVERIFY(!e.isQuestionTimerRunning());
+        QCOMPARE(questionStarts.count(), 1);
+        e.questionTick();
+        QCOMPARE(e.timeBarValue(), 60);
+
+        e.activate();
+        QVERIFY(e.isQuestionTimerRunning());
+        QCOMPARE(questionStarts.count(), 2);
+        QCOMPARE(questionResumes.count(), 0);
+        e.questionTick();
+        QCOMPARE(e.timeBarValue(), 59);
     }
 
     // Coming to the front starts no clock before a quiz or after its end,
