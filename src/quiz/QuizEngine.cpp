@@ -309,9 +309,13 @@ void QuizEngine::askQuestion()
 
 void QuizEngine::stall()
 {
-    // Nothing is left to answer or to time: the readouts of guesses and
-    // time go, and only Stop Quiz Now or a close can end the quiz.
+    // Nothing is left to answer or to time: the quiz is held, its clock and
+    // countdown stopped for good (the results show the time until the
+    // hold), the readouts of guesses and time go, and only Stop Quiz Now or
+    // a close can end the quiz.
     phase_ = Phase::Stalled;
+    quizClockPaused_ = false;
+    stopQuizTimer();
     stopQuestionTimer();
     remainingText_ = questionsRemainingText(qint64(remainingQuestions_) - 1);
     guessVisible_ = false;

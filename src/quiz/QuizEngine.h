@@ -73,7 +73,8 @@ public:
         Asking,     // a question is open for answers
         Announcing, // a right answer is being announced; the judging waits
         Revealed,   // a lost question shows its answer; Continue goes on
-        Stalled,    // no question could be set up; only Stop Quiz Now and a
+        Stalled,    // no question could be set up: the quiz is held, its
+                    // clock and countdown stopped; only Stop Quiz Now and a
                     // close act, both ending the quiz
         Ended,      // the results are showing; nothing acts any more
     };
@@ -190,7 +191,7 @@ signals:
     void quizTimerStarted();
     void quizTimerStopped();
     // No question could be set up: show the message to the user. The quiz
-    // is Stalled: the answer controls are off and the question timer stops.
+    // is Stalled: the answer controls are off and both timers stop.
     void questionFailed(const QString &message);
     // Show "Correct!" for the given time, then call announcementFinished().
     void announcementRequested(int durationMs);

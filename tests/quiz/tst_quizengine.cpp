@@ -1007,8 +1007,9 @@ private slots:
         QCOMPARE(e.phase(), Phase::Stalled);
         QCOMPARE(e.failureMessage(), QStringLiteral("No question today."));
         QCOMPARE(questionStarts.count(), 0);
+        // Held, the quiz counts no time: its clock stops with the countdown.
         QVERIFY(!e.isQuestionTimerRunning());
-        QVERIFY(e.isQuizTimerRunning());
+        QVERIFY(!e.isQuizTimerRunning());
         QVERIFY(!e.isAnswerButtonVisible());
         QVERIFY(!e.isEntryEnabled());
         QVERIFY(!e.isGuessReadoutVisible());
@@ -1016,9 +1017,17 @@ private slots:
         QCOMPARE(e.remainingText(), QStringLiteral("9 questions remaining"));
         QCOMPARE(e.scoreReadoutText(), QStringLiteral("Current score: 0/10"));
 
-        // Nothing answers, times out or goes on.
-        for (int i = 0; i < 100; ++i)
+        // Nothing answers, times out, goes on or counts time, not even
+        // after another window came to the front and went.
+        e.deactivate();
+        e.activate();
+        QVERIFY(!e.isQuizTimerRunning());
+        QVERIFY(!e.isQuestionTimerRunning());
+        for (int i = 0; i < 100; ++i) {
             e.questionTick();
+            e.quizTick();
+        }
+        QCOMPARE(Globals::totalmsec, 0.0);
         answer(e, QStringLiteral("right"));
         e.check();
         e.continueQuiz();
@@ -1036,6 +1045,7 @@ private slots:
             QVERIFY(e.stopQuizNow());
         QCOMPARE(e.phase(), Phase::Ended);
         QCOMPARE(results.count(), 1);
+        QCOMPARE(results.at(0).at(0).value<QuizOutcome>().elapsedMs, 0.0);
         QVERIFY(!e.isQuizTimerRunning());
         QCOMPARE(Globals::scoreC1, 0);
         QVERIFY(e.closeRequested());
@@ -1053,8 +1063,10 @@ private slots:
         e.initializeQuiz();
         QCOMPARE(failures.count(), 0);
         e.setEntryText(QStringLiteral("right"));
-        for (int i = 0; i < 60; ++i)
+        for (int i = 0; i < 60; ++i) {
+            e.quizTick();
             e.questionTick();
+        }
         QCOMPARE(c.judged, QStringList{"right"});
         QCOMPARE(failures.count(), 1);
         QCOMPARE(e.phase(), Phase::Stalled);
@@ -1062,6 +1074,13 @@ private slots:
         QCOMPARE(e.remainingQuestions(), 9);
         QCOMPARE(Globals::scoreC1, 1);
         QVERIFY(!e.isQuestionTimerRunning());
+        // The quiz clock stops where the hold began.
+        QVERIFY(!e.isQuizTimerRunning());
+        e.quizTick();
+        QCOMPARE(Globals::totalmsec, 60000.0);
+        QSignalSpy results(&e, &QuizEngine::resultsRequested);
+        QVERIFY(e.stopQuizNow());
+        QCOMPARE(results.at(0).at(0).value<QuizOutcome>().elapsedMs, 60000.0);
     }
 
     void extremePreferencesDoNotWrap()

@@ -534,8 +534,12 @@ private slots:
         QCOMPARE(window->questionField()->text(), QString());
         QCOMPARE(window->questionHeaderField()->text(), QString());
         QVERIFY(window->questionCanvas()->backdrop().isNull());
+        // Held: neither the countdown nor the quiz clock runs, also once the
+        // window is in front again.
         QVERIFY(!window->questionTimer()->isActive());
+        QVERIFY(!window->quizTimer()->isActive());
         TestSupport::activate(window);
+        QVERIFY(!window->quizTimer()->isActive());
         QTest::keyClick(window, Qt::Key_Return);
         QVERIFY(!QuizResultsWindow::openWindow(2));
 
@@ -548,6 +552,7 @@ private slots:
         QCOMPARE(records.size(), 1);
         QCOMPARE(records.first().value(2), QStringLiteral("2"));
         QCOMPARE(records.first().value(4), QStringLiteral("0/15"));
+        QCOMPARE(records.first().value(5), QStringLiteral("0"));
     }
 
     // Ctrl+3 starts the quiz from the start window too.
