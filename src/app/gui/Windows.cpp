@@ -56,19 +56,6 @@ QList<QPointer<QWidget>> &modalWindows()
     return windows;
 }
 
-// The registered modal window in front of all: the one shown last that is
-// not hidden.
-QWidget *frontModalWindow()
-{
-    QList<QPointer<QWidget>> &windows = modalWindows();
-    windows.removeAll(QPointer<QWidget>());
-    for (auto it = windows.crbegin(); it != windows.crend(); ++it) {
-        if (!(*it)->isHidden())
-            return it->data();
-    }
-    return nullptr;
-}
-
 // The windows that stay usable over the registered modal windows.
 QList<QPointer<QWidget>> &keptWindows()
 {
@@ -149,6 +136,18 @@ public:
 };
 
 } // namespace
+
+QWidget *frontModalWindow()
+{
+    // The one shown last that is not hidden.
+    QList<QPointer<QWidget>> &windows = modalWindows();
+    windows.removeAll(QPointer<QWidget>());
+    for (auto it = windows.crbegin(); it != windows.crend(); ++it) {
+        if (!(*it)->isHidden())
+            return it->data();
+    }
+    return nullptr;
+}
 
 bool applicationModalWindowUp()
 {

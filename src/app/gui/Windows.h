@@ -68,6 +68,9 @@ bool applicationModalWindowUp();
 //
 // Called in the constructor of such a modal window.
 void registerModalWindow(QWidget *modalWindow);
+// The registered modal window in front of the others; nullptr when none is
+// up.
+QWidget *frontModalWindow();
 // Called in the constructor of a window that stays usable over them.
 void keepUsableOverModalWindows(QWidget *window);
 
