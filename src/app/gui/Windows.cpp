@@ -8,6 +8,17 @@
 
 namespace Windows {
 
+void setMovableModalFrame(QWidget *window)
+{
+    if (!window)
+        return;
+    // A customised title bar with no button named: on X11 Qt turns it into
+    // window-manager hints that allow moving the window and nothing else
+    // (no close, minimise, maximise or resize).
+    const Qt::WindowType type = window->windowType() == Qt::Dialog ? Qt::Dialog : Qt::Window;
+    window->setWindowFlags(type | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+}
+
 void show(QWidget *window)
 {
     if (!window)

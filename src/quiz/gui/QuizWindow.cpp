@@ -46,7 +46,7 @@ QuizWindow::QuizWindow(std::unique_ptr<quiz::QuizChallenge> challenge, QLineEdit
 {
     setAttribute(Qt::WA_DeleteOnClose);
     // A movable modal window without close, minimise or maximise button.
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
+    Windows::setMovableModalFrame(this);
     setWindowModality(Qt::ApplicationModal);
 
     engine_ = new quiz::QuizEngine(*challenge_, this);
