@@ -79,11 +79,18 @@ struct ChildRun
     double megabytes(size_t i) const { return double(values.at(i)) / 1024; }
 };
 
-// Starts this executable with the arguments, the environment changed by the
+// A program built beside this executable, by its name.
+inline std::string siblingPath(const std::string &name)
+{
+    const std::string &self = selfPath();
+    return self.substr(0, self.rfind('/') + 1) + name;
+}
+
+// Starts the program with the arguments, the environment changed by the
 // "NAME=value" entries, its error output discarded, and reads what it
 // prints. No values unless it printed `count` of them and ended well.
-inline ChildRun runChild(const std::vector<std::string> &args, size_t count,
-                         const std::vector<std::string> &extraEnv = {})
+inline ChildRun runProgram(const std::string &program, const std::vector<std::string> &args, size_t count,
+                           const std::vector<std::string> &extraEnv = {})
 {
     std::vector<std::string> env;
     for (char **e = environ; *e; ++e) {
@@ -99,7 +106,7 @@ inline ChildRun runChild(const std::vector<std::string> &args, size_t count,
     for (std::string &e : env)
         envp.push_back(e.data());
     envp.push_back(nullptr);
-    std::vector<std::string> argStrings{selfPath()};
+    std::vector<std::string> argStrings{program};
     argStrings.insert(argStrings.end(), args.begin(), args.end());
     std::vector<char *> argv;
     for (std::string &a : argStrings)
@@ -117,7 +124,7 @@ inline ChildRun runChild(const std::vector<std::string> &args, size_t count,
     pid_t pid = 0;
     run.started = nowNs();
     const int spawned =
-        posix_spawn(&pid, selfPath().c_str(), &actions, nullptr, argv.data(), envp.data());
+        posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     close(out[1]);
     std::string text;
@@ -143,6 +150,13 @@ inline ChildRun runChild(const std::vector<std::string> &args, size_t count,
     if (run.values.size() != count)
         run.values.clear();
     return run;
+}
+
+// This executable started again, as runProgram starts a program.
+inline ChildRun runChild(const std::vector<std::string> &args, size_t count,
+                         const std::vector<std::string> &extraEnv = {})
+{
+    return runProgram(selfPath(), args, count, extraEnv);
 }
 
 // The platform the children show their windows on: the display of the

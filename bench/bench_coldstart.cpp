@@ -16,18 +16,22 @@
 //                      memory the load added
 //   coldStartUp        process start to the start window's first paint, the
 //                      program's own start-up steps (the time reported), with
-//                      no score file and with one of 100,000 records;
+//                      no score file, with one of 100,000 records and with
+//                      one of 10,000 records whose first name is a normal one
+//                      or one of a megabyte (goal: no more than 10 % slower);
 //                      counters: to main(), to the end of the opening steps,
 //                      to the recent scores read in, resident memory then,
-//                      and that memory against a bare Qt window of the same
-//                      widgets started the same way (goal with 100,000
-//                      records: under 1.3 times)
+//                      and that memory against a bare Qt program of the same
+//                      widgets (bare_start_window, built beside this bench
+//                      and linking Qt Widgets only) started the same way
+//                      (goal with 100,000 records: at most 1.3 times)
 //
 // The start-up children run on the display of the environment, or offscreen
 // when there is none, each with a preferences folder of its own, already
 // written by an unmeasured first run.
 #include "BenchChild.h"
 #include "BenchScoreFile.h"
+#include "BenchStamps.h"
 #include "app/Messages.h"
 #include "app/ScoreFile.h"
 #include "app/shell/gui/Application.h"
@@ -38,15 +42,8 @@
 #include "ui/start/gui/StartWindow.h"
 
 #include <QApplication>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMainWindow>
-#include <QMenuBar>
-#include <QProgressBar>
-#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QTreeWidget>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -94,54 +91,10 @@ int childScoreFile()
     return 0;
 }
 
-// Stamps a window's first paint, then the moment the recent scores are read
-// in (at once when nothing has to be waited for), and prints what it has:
-// main() entered, the opening steps done, the first paint, the scores read
-// in, the resident memory then.
-class Stamps : public QObject
-{
-public:
-    qint64 atMain = 0;
-    qint64 openingDone = 0;
-    bool (*isWatched)(QWidget *window) = nullptr;
-    bool (*isReady)() = nullptr;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint && !seen_ && watched->isWidgetType()
-            && isWatched(static_cast<QWidget *>(watched)->window())) {
-            seen_ = true;
-            // Once the paint is done; then as soon as the scores are in (a
-            // message box about them may be showing meanwhile).
-            QTimer::singleShot(0, this, [this] {
-                painted_ = nowNs();
-                waitUntilReady();
-            });
-        }
-        return false;
-    }
-
-private:
-    void waitUntilReady()
-    {
-        if (!isReady()) {
-            QTimer::singleShot(1, this, [this] { waitUntilReady(); });
-            return;
-        }
-        printValues({atMain, openingDone, painted_, nowNs(), residentKb()});
-        // Nothing after that is measured.
-        std::_Exit(0);
-    }
-
-    bool seen_ = false;
-    qint64 painted_ = 0;
-};
-
 // Does what the program's main() does.
 int childStartUp(int argc, char **argv)
 {
-    Stamps stamps;
+    benchchild::Stamps stamps;
     stamps.atMain = nowNs();
     stamps.isWatched = [](QWidget *window) { return qobject_cast<StartWindow *>(window) != nullptr; };
     // The start window's first activation reads the score file, which
@@ -155,68 +108,6 @@ int childStartUp(int argc, char **argv)
     quiz::installScoreFileRecorder();
     if (!orvantor::startUp())
         return 1;
-    stamps.openingDone = nowNs();
-    QTimer::singleShot(10000, [] { std::_Exit(2); });
-    return app.exec();
-}
-
-// A bare Qt window of the start window's widgets, at their sizes and fonts:
-// a menu bar of five menus, five labels, a text field, eight picture buttons
-// and a picture canvas (plain buttons and a plain widget here), a hidden
-// progress bar, and a four-column list of eleven rows; none of the program's
-// data, pictures or files.
-int childBareWindow(int argc, char **argv)
-{
-    Stamps stamps;
-    stamps.atMain = nowNs();
-    stamps.isWatched = [](QWidget *window) { return qobject_cast<QMainWindow *>(window) != nullptr; };
-    stamps.isReady = [] { return true; };
-    QApplication app(argc, argv);
-    app.installEventFilter(&stamps);
-
-    QMainWindow window;
-    const int menuItems[] = {3, 10, 8, 2, 5};
-    for (int m = 0; m < 5; ++m) {
-        QMenu *menu = window.menuBar()->addMenu(QStringLiteral("Menu %1").arg(m));
-        for (int i = 0; i < menuItems[m]; ++i)
-            window.addAction(menu->addAction(QStringLiteral("Item %1").arg(i), QKeySequence(Qt::CTRL | Qt::Key(Qt::Key_A + i))));
-    }
-    auto *content = new QWidget(&window);
-    content->setFixedSize(772, 400);
-    window.setCentralWidget(content);
-    const auto pixelFont = [](QWidget *w, int pixels) {
-        QFont font = w->font();
-        font.setPixelSize(pixels);
-        w->setFont(font);
-    };
-    const QRect labels[] = {{4, 16, 145, 20}, {16, 45, 582, 20}, {16, 189, 450, 20}, {646, 189, 115, 20}};
-    for (const QRect &r : labels) {
-        auto *label = new QLabel(QStringLiteral("Label"), content);
-        label->setGeometry(r);
-        pixelFont(label, 14);
-    }
-    auto *version = new QLabel(QStringLiteral("1.0"), content);
-    version->setGeometry(742, 0, 100, 20);
-    pixelFont(version, 11);
-    auto *field = new QLineEdit(content);
-    field->setGeometry(159, 14, 330, 22);
-    pixelFont(field, 14);
-    (new QWidget(content))->setGeometry(676, -3, 92, 70);
-    for (int c = 0; c < 6; ++c)
-        (new QPushButton(content))->setGeometry(14 + 126 * c, 70, 118, 101);
-    (new QPushButton(content))->setGeometry(644, 222, 118, 92);
-    (new QPushButton(content))->setGeometry(644, 321, 118, 60);
-    auto *progress = new QProgressBar(content);
-    progress->setGeometry(544, 193, 83, 12);
-    progress->hide();
-    auto *list = new QTreeWidget(content);
-    list->setGeometry(14, 214, 618, 172);
-    pixelFont(list, 11);
-    list->setHeaderLabels({QStringLiteral("Name"), QStringLiteral("Challenge"), QStringLiteral("Date"),
-                           QStringLiteral("Score")});
-    for (int i = 0; i < 11; ++i)
-        new QTreeWidgetItem(list, {QString::number(i + 1)});
-    window.show();
     stamps.openingDone = nowNs();
     QTimer::singleShot(10000, [] { std::_Exit(2); });
     return app.exec();
@@ -246,11 +137,11 @@ struct Home
     QTemporaryDir dir;
     std::vector<std::string> env;
 
-    explicit Home(int records)
+    explicit Home(int records, FirstName first = FirstName::Normal)
     {
         const std::string path = dir.path().toStdString();
         env = {"HOME=" + path, "XDG_CONFIG_HOME=" + path + "/config", "XDG_RUNTIME_DIR=" + path};
-        if (records > 0 && !writeScoreFileInto(dir.path() + QStringLiteral("/config"), records))
+        if (records > 0 && !writeScoreFileInto(dir.path() + QStringLiteral("/config"), records, first))
             env.clear();
     }
 };
@@ -305,7 +196,7 @@ void coldScoreFile(benchmark::State &state)
 
 void coldStartUp(benchmark::State &state)
 {
-    Home home(int(state.range(0)));
+    Home home(int(state.range(0)), FirstName(state.range(1)));
     if (home.env.empty()) {
         state.SkipWithError("the score file could not be written");
         return;
@@ -333,7 +224,7 @@ void coldStartUp(benchmark::State &state)
         // The bare window, between the program's runs, for the same
         // conditions; not timed.
         state.PauseTiming();
-        const ChildRun bare = runChild({"--child=bare"}, 5, home.env);
+        const ChildRun bare = runProgram(siblingPath("bare_start_window"), {}, 5, home.env);
         state.ResumeTiming();
         if (bare.values.empty()) {
             state.SkipWithError("the bare window's child process failed");
@@ -348,15 +239,24 @@ void coldStartUp(benchmark::State &state)
     state.counters["resident_MB"] = median(residentMb);
     state.counters["bare_MB"] = median(bareMb);
     state.counters["vs_bare"] = median(residentMb) / median(bareMb);
-    state.SetLabel(platform + (state.range(0) ? ", score file of " + std::to_string(state.range(0)) + " records"
-                                              : ", no score file"));
+    state.SetLabel(platform
+                   + (state.range(0) ? ", score file of " + std::to_string(state.range(0)) + " records"
+                                     : ", no score file")
+                   + (FirstName(state.range(1)) == FirstName::Megabyte ? ", a name of 1 MB" : ""));
 }
 
 } // namespace
 
 BENCHMARK(coldDataLoad)->Arg(1)->Arg(2)->UseManualTime()->Iterations(60)->Unit(benchmark::kMicrosecond);
 BENCHMARK(coldScoreFile)->Arg(10000)->Arg(100000)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
-BENCHMARK(coldStartUp)->Arg(0)->Arg(100000)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+BENCHMARK(coldStartUp)
+    ->Args({0, 0})
+    ->Args({100000, 0})
+    ->Args({10000, 0})
+    ->Args({10000, 1})
+    ->UseManualTime()
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
@@ -366,8 +266,6 @@ int main(int argc, char **argv)
         return childScoreFile();
     if (argc >= 2 && std::strcmp(argv[1], "--child=startup") == 0)
         return childStartUp(argc, argv);
-    if (argc >= 2 && std::strcmp(argv[1], "--child=bare") == 0)
-        return childBareWindow(argc, argv);
 
     if (!findSelf())
         return 1;

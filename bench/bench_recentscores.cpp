@@ -1,11 +1,25 @@
 // Rebuilding the recent high scores from a large score file, as each
-// keystroke in the start window's name field does.
+// keystroke in the start window's name field does; the start window's
+// activation (the score file loaded, the list rebuilt) on a file of 100,000
+// records, the file unchanged since it was loaded (as when a message box in
+// front closes) or grown by the program's own record (as when a quiz's
+// results go back to the start window); and a keystroke in the name field
+// (the list rebuilt and painted) with a name of a megabyte in the file
+// against a normal name (goal: no more than 10 % slower).
+#include "BenchScoreFile.h"
+#include "app/Messages.h"
+#include "app/ScoreFile.h"
 #include "data/Globals.h"
 #include "ui/start/RecentHighScores.h"
 #include "ui/start/gui/StartWindow.h"
 
+#include "ui/widgets/gui/SelectEditField.h"
+#include "ui/widgets/gui/ShadedListbox.h"
+
 #include <QApplication>
+#include <QKeyEvent>
 #include <QTemporaryDir>
+#include <QThread>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -60,8 +74,64 @@ void startWindowRefresh(benchmark::State &state)
     Globals::userName.clear();
 }
 
+// The score file of the benchmark's arguments (records, a first name of a
+// megabyte or not) written where the program finds it, and loaded.
+StartWindow *windowOnAFileOf(int records, FirstName first)
+{
+    Messages::setHandler([](const QString &) {});
+    Globals::specialChar = QString(QChar(0x25CA));
+    Globals::fileFilledReminder = true; // the large-file warning is not timed
+    Globals::userName.clear();
+    writeScoreFileInto(qEnvironmentVariable("XDG_CONFIG_HOME"), records, first);
+    StartWindow *window = startWindow();
+    window->activate();
+    return window;
+}
+
+void activation(benchmark::State &state)
+{
+    const bool afterQuiz = state.range(1) == 1;
+    StartWindow *window = windowOnAFileOf(int(state.range(0)), FirstName::Normal);
+    // A file that has not changed for a while, as a user's has.
+    if (!afterQuiz)
+        QThread::msleep(2100);
+    window->activate();
+    for (auto _ : state) {
+        if (afterQuiz) {
+            state.PauseTiming();
+            Globals::storedScore = false;
+            orvantor::recordScore(1, 8, 10, 95000.0);
+            state.ResumeTiming();
+        }
+        window->activate();
+    }
+    state.SetLabel(afterQuiz ? "after the program's own record" : "the file as loaded");
+}
+
+// A key in the name field: "7" (the players whose name holds a 7), then
+// Backspace (everyone), each with the list painted.
+void nameKeystroke(benchmark::State &state)
+{
+    StartWindow *window = windowOnAFileOf(int(state.range(0)), FirstName(state.range(1)));
+    const auto type = [window](int key, const QString &text) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(window->nameEntryField(), &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+        QCoreApplication::sendEvent(window->nameEntryField(), &release);
+        window->ListBox1()->viewport()->repaint();
+    };
+    window->nameEntryField()->clear();
+    for (auto _ : state) {
+        type(Qt::Key_7, QStringLiteral("7"));
+        type(Qt::Key_Backspace, QString());
+    }
+    state.SetLabel(FirstName(state.range(1)) == FirstName::Megabyte ? "a name of 1 MB" : "normal names");
+}
+
 } // namespace
 
+BENCHMARK(activation)->Args({100000, 0})->Args({100000, 1})->Unit(benchmark::kMillisecond);
+BENCHMARK(nameKeystroke)->Args({10000, 0})->Args({10000, 1})->Args({1000, 0})->Args({1000, 1})->Unit(benchmark::kMillisecond);
 BENCHMARK(everyone)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(typedName)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(startWindowRefresh)->Arg(10000)->Unit(benchmark::kMillisecond);

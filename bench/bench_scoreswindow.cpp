@@ -1,16 +1,28 @@
-// The scores window on a score file of 10,000 records: what a teacher waits
-// for when the window opens (created, listed, first painted) and after
-// each keystroke in its name filter (the list built again and painted).
-// Goal for both: under 100 ms, the first call in a fresh process included.
+// The scores window on a large score file: what a teacher waits for when
+// the window opens (created, listed, first painted), after each keystroke in
+// its name filter and after a click on a heading (the list built or sorted
+// again and painted), and the memory the window takes and gives back.
+// Goals with 100,000 records: open under 150 ms (the first time, in a fresh
+// process), any sort under 100 ms, any filter key under 50 ms, the memory
+// given back when the window closes. A name of a megabyte in the file (a
+// hand-edited one) costs no more than a normal name (within 10 %).
 //
-//   BM_FillWindow / BM_FilterKeystroke        warm, in this process
-//   BM_ColdFillWindow / BM_ColdFirstKeystroke  each measurement in a fresh
-//                                              process (this program started
-//                                              again with --child)
+//   coldScoresWindow       each measurement in a fresh process (this program
+//                          started again with --child): the opening is the
+//                          time reported; counters: the first filter key, the
+//                          Backspace that lists everything again, the first
+//                          sort by Name, the resident memory before the
+//                          window opened, while it was open, after it closed
+//                          and after a second window opened and closed
+//   BM_FillWindow          the opening, warm, in this process
+//   BM_FilterKeystroke     "7" (narrowing: the players whose name holds a 7,
+//                          a tenth of the records) or Backspace (all records
+//                          again), warm
+//   BM_SortByHeading       a click on a heading (each column in turn), warm
 //
-// The keystrokes alternate: "7" narrows the list to the 1,000 records of
-// the players whose name holds a 7, Backspace lists all 10,000 again.
-// Runs on the display of the environment, offscreen when there is none.
+// The arguments name the records in the file and whether the first record's
+// name is a megabyte long. Runs on the display of the environment,
+// offscreen when there is none.
 #include "BenchChild.h"
 #include "BenchScoreFile.h"
 #include "app/Messages.h"
@@ -20,19 +32,21 @@
 #include "ui/widgets/gui/SelectEditField.h"
 #include "ui/widgets/gui/ShadedListbox.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QHeaderView>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
-
-constexpr int Records = 10000;
 
 // Loads the score file as the start window's activation does.
 void loadQuietly()
@@ -72,6 +86,11 @@ private:
     bool painted_ = false;
 };
 
+qsizetype listedRows(ScoresDialog *w)
+{
+    return w->ListBox1()->model()->rowCount();
+}
+
 // The scores window opened and painted.
 ScoresDialog *openWindow()
 {
@@ -91,88 +110,162 @@ void typeKey(ScoresDialog *w, int key, const QString &text)
     watch.wait();
 }
 
-// ---- The child: one window opened and one key typed, timed --------------------
+// A click on a heading, the list sorted and painted again.
+void clickHeading(ScoresDialog *w, int column)
+{
+    PaintWatch watch(w->ListBox1()->viewport());
+    emit w->ListBox1()->header()->sectionClicked(column);
+    watch.wait();
+}
+
+// The window closed and gone.
+void closeWindow(ScoresDialog *w)
+{
+    QPointer<ScoresDialog> window(w);
+    w->close();
+    QElapsedTimer limit;
+    limit.start();
+    while (window && limit.elapsed() < 5000) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+}
+
+// The rows a filter for "7" leaves: the players 7, 17, 27 and 37 of forty.
+qsizetype narrowedRows(qsizetype records)
+{
+    return records / 10;
+}
+
+// ---- The child: one window opened, two keys typed, one sort, closed ----------
 
 int child()
 {
     loadQuietly();
+    const qint64 before = benchchild::residentKb();
     QElapsedTimer timer;
     timer.start();
     ScoresDialog *w = openWindow();
-    const qint64 fillNs = timer.nsecsElapsed();
-    const qsizetype rows = w->ListBox1()->topLevelItemCount();
+    const qint64 openNs = timer.nsecsElapsed();
+    const qsizetype rows = listedRows(w);
     timer.restart();
     typeKey(w, Qt::Key_7, QStringLiteral("7"));
     const qint64 keyNs = timer.nsecsElapsed();
-    std::printf("%lld %lld %lld %lld\n", static_cast<long long>(fillNs), static_cast<long long>(keyNs),
-                static_cast<long long>(rows),
-                static_cast<long long>(w->ListBox1()->topLevelItemCount()));
+    const qsizetype narrowed = listedRows(w);
+    timer.restart();
+    typeKey(w, Qt::Key_Backspace, QString());
+    const qint64 backNs = timer.nsecsElapsed();
+    timer.restart();
+    clickHeading(w, 1);
+    const qint64 sortNs = timer.nsecsElapsed();
+    const qint64 open = benchchild::residentKb();
+    closeWindow(w);
+    const qint64 closed = benchchild::residentKb();
+    // Again: what the first window left is what any window leaves (fonts,
+    // style); the list's memory is used again, not added to.
+    closeWindow(openWindow());
+    benchchild::printValues({openNs, keyNs, backNs, sortNs, rows, narrowed, before, open, closed,
+                             benchchild::residentKb()});
     return 0;
 }
 
 // ---- The parent --------------------------------------------------------------------
 
-// Runs a fresh child per iteration; `field` 0 reports the opening, 1 the
-// first keystroke.
-void runCold(benchmark::State &state, int field)
+double median(std::vector<double> values)
 {
-    QTemporaryDir home;
-    if (!writeScoreFileInto(home.path(), Records)) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
+// A configuration home with the score file of the benchmark's arguments.
+struct Home
+{
+    QTemporaryDir dir;
+    bool ok = false;
+    explicit Home(const benchmark::State &state)
+    {
+        ok = writeScoreFileInto(dir.path(), int(state.range(0)), FirstName(state.range(1)));
+    }
+};
+
+void label(benchmark::State &state)
+{
+    state.SetLabel(std::to_string(state.range(0)) + " records"
+                   + (FirstName(state.range(1)) == FirstName::Megabyte ? ", a name of 1 MB" : ""));
+}
+
+void coldScoresWindow(benchmark::State &state)
+{
+    const Home home(state);
+    if (!home.ok) {
         state.SkipWithError("the score file could not be written");
         return;
     }
-    std::vector<std::string> env{"XDG_CONFIG_HOME=" + home.path().toStdString()};
-    benchchild::windowPlatform(env);
+    const qsizetype records = state.range(0);
+    std::vector<std::string> env{"XDG_CONFIG_HOME=" + home.dir.path().toStdString()};
+    const std::string platform = benchchild::windowPlatform(env);
+    std::vector<double> opens, keys, backs, sorts, before, open, closed, again;
     for (auto _ : state) {
-        const benchchild::ChildRun run = benchchild::runChild({"--child"}, 4, env);
+        const benchchild::ChildRun run = benchchild::runChild({"--child"}, 10, env);
         if (run.values.empty()) {
             state.SkipWithError("the child did not finish");
             return;
         }
-        if (run.values[2] != Records || run.values[3] != 1000) {
+        if (run.values[4] != records || run.values[5] != narrowedRows(records)) {
             state.SkipWithError("the child listed the wrong rows");
             return;
         }
-        state.SetIterationTime(double(run.values[size_t(field)]) / 1e9);
+        opens.push_back(double(run.values[0]) / 1e6);
+        keys.push_back(double(run.values[1]) / 1e6);
+        backs.push_back(double(run.values[2]) / 1e6);
+        sorts.push_back(double(run.values[3]) / 1e6);
+        before.push_back(run.megabytes(6));
+        open.push_back(run.megabytes(7));
+        closed.push_back(run.megabytes(8));
+        again.push_back(run.megabytes(9));
+        state.SetIterationTime(opens.back() / 1e3);
     }
+    state.counters["open_median_ms"] = median(opens);
+    state.counters["key_ms"] = median(keys);
+    state.counters["backspace_ms"] = median(backs);
+    state.counters["sortName_ms"] = median(sorts);
+    state.counters["before_MB"] = median(before);
+    state.counters["open_MB"] = median(open);
+    state.counters["closed_MB"] = median(closed);
+    state.counters["closedAgain_MB"] = median(again);
+    state.SetLabel(platform + ", " + std::to_string(records) + " records"
+                   + (FirstName(state.range(1)) == FirstName::Megabyte ? ", a name of 1 MB" : ""));
 }
-
-void BM_ColdFillWindow(benchmark::State &state)
-{
-    runCold(state, 0);
-}
-BENCHMARK(BM_ColdFillWindow)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
-
-void BM_ColdFirstKeystroke(benchmark::State &state)
-{
-    runCold(state, 1);
-}
-BENCHMARK(BM_ColdFirstKeystroke)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
+BENCHMARK(coldScoresWindow)
+    ->Args({100000, 0})
+    ->Args({10000, 0})
+    ->Args({10000, 1})
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_FillWindow(benchmark::State &state)
 {
-    QTemporaryDir home;
-    qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
-    writeScoreFileInto(home.path(), Records);
+    const Home home(state);
+    qputenv("XDG_CONFIG_HOME", home.dir.path().toLocal8Bit());
     loadQuietly();
     for (auto _ : state) {
         ScoresDialog *w = openWindow();
         state.PauseTiming();
-        delete w;
-        QCoreApplication::processEvents();
+        closeWindow(w);
         state.ResumeTiming();
     }
+    label(state);
 }
-BENCHMARK(BM_FillWindow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FillWindow)->Args({100000, 0})->Unit(benchmark::kMillisecond);
 
 void BM_FilterKeystroke(benchmark::State &state)
 {
-    QTemporaryDir home;
-    qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
-    writeScoreFileInto(home.path(), Records);
+    const Home home(state);
+    qputenv("XDG_CONFIG_HOME", home.dir.path().toLocal8Bit());
     loadQuietly();
     ScoresDialog *w = openWindow();
-    const bool narrow = state.range(0) == 1;
+    const bool narrow = state.range(2) == 1;
     for (auto _ : state) {
         // Timed: "7" (narrowing) or Backspace (all records again).
         if (!narrow) {
@@ -187,9 +280,37 @@ void BM_FilterKeystroke(benchmark::State &state)
             state.ResumeTiming();
         }
     }
-    delete w;
+    if (listedRows(w) != state.range(0))
+        state.SkipWithError("the window listed the wrong rows");
+    closeWindow(w);
+    label(state);
 }
-BENCHMARK(BM_FilterKeystroke)->Arg(1)->Arg(0)->ArgNames({"narrowing"})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FilterKeystroke)
+    ->Args({100000, 0, 1})
+    ->Args({100000, 0, 0})
+    ->Args({10000, 0, 1})
+    ->Args({10000, 1, 1})
+    ->Args({10000, 0, 0})
+    ->Args({10000, 1, 0})
+    ->ArgNames({"records", "longName", "narrowing"})
+    ->Unit(benchmark::kMillisecond);
+
+void BM_SortByHeading(benchmark::State &state)
+{
+    const Home home(state);
+    qputenv("XDG_CONFIG_HOME", home.dir.path().toLocal8Bit());
+    loadQuietly();
+    ScoresDialog *w = openWindow();
+    const int column = int(state.range(2));
+    for (auto _ : state)
+        clickHeading(w, column);
+    closeWindow(w);
+    label(state);
+}
+BENCHMARK(BM_SortByHeading)
+    ->ArgsProduct({{100000}, {0}, {0, 1, 2, 3, 4, 5, 6}})
+    ->ArgNames({"records", "longName", "column"})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

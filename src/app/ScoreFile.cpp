@@ -16,6 +16,8 @@
 #include <cmath>
 #include <limits>
 
+#include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace orvantor {
@@ -119,6 +121,46 @@ qint64 largestIndex(const ScoreLines &lines, qsizetype from)
     return largest;
 }
 
+// How long after a file's last change a version of it may still be shared
+// by a further change: file times come from a clock that moves in ticks (a
+// few milliseconds; whole seconds on some file systems).
+constexpr qint64 RacyMarginNs = 2'000'000'000;
+
+qint64 wallClockNs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+}
+
+// The file's version as the file system tells it, taken after `sinceNs`
+// (the wall clock before the file was looked at); none when it cannot be
+// told.
+std::optional<ScoreLines::FileVersion> fileVersion(const QString &path, qint64 sinceNs)
+{
+    struct stat info{};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return std::nullopt;
+    const auto ns = [](const timespec &t) { return qint64(t.tv_sec) * 1'000'000'000 + t.tv_nsec; };
+    ScoreLines::FileVersion version;
+    version.device = quint64(info.st_dev);
+    version.inode = quint64(info.st_ino);
+    version.size = qint64(info.st_size);
+    version.modifiedNs = ns(info.st_mtim);
+    version.changedNs = ns(info.st_ctim);
+    version.racy = std::max(version.modifiedNs, version.changedNs) >= sinceNs - RacyMarginNs;
+    return version;
+}
+
+// True when the loaded lines came from the file as it stands now, by what
+// the file system tells (the bytes are not compared).
+bool loadedLinesHold(const QString &path)
+{
+    const std::optional<ScoreLines::FileVersion> &source = Globals::scoreFile.source();
+    const std::optional<ScoreLines::FileVersion> now = fileVersion(path, wallClockNs());
+    return source && now && source->sameFile(*now);
+}
+
 void showLoadFailure()
 {
     if (loadFailureShown)
@@ -198,6 +240,7 @@ void recordScore(int challengeNumber, int rightAnswers, int questions, double el
     const QByteArray line =
         MacRoman::encode(buildScoreOutput(challengeNumber, rightAnswers, questions, elapsedMs));
     const bool exists = QFileInfo::exists(path);
+    const bool linesHeldTheFile = exists && loadedLinesHold(path);
     const bool written = exists ? appendRecord(path, line + '\r') : createWithHeader(path, line + '\r');
     if (!written) {
         lockedSystemFolderError();
@@ -209,6 +252,12 @@ void recordScore(int challengeNumber, int rightAnswers, int questions, double el
     if (!exists || Globals::scoreFile.isEmpty())
         Globals::scoreFile = ScoreLines{QString()};
     Globals::scoreFile.appendBytes(line);
+    // Lines that held the file before hold it with the record too; the next
+    // load makes sure of it by the bytes, as the file changed just now.
+    if (linesHeldTheFile) {
+        if (const std::optional<ScoreLines::FileVersion> version = fileVersion(path, wallClockNs()))
+            Globals::scoreFile.setSource(*version);
+    }
     Globals::lastScoreIndex = std::max(Globals::lastScoreIndex,
                                        largestIndex(Globals::scoreFile, Globals::scoreFile.size() - 1));
     warnOfALargeFile();
@@ -216,17 +265,41 @@ void recordScore(int challengeNumber, int rightAnswers, int questions, double el
 
 void loadScores()
 {
-    Globals::scoreFile = ScoreLines{QString()};
     const QString path = scoreFilePath();
 
-    if (!QFileInfo::exists(path)) {
+    // Lines that came from the file as it stands are not read again: the
+    // start window loads at every activation. A version taken within a
+    // clock tick of a change is checked against the file's bytes.
+    const std::optional<ScoreLines::FileVersion> &source = Globals::scoreFile.source();
+    const qint64 readAt = wallClockNs();
+    const std::optional<ScoreLines::FileVersion> before = fileVersion(path, readAt);
+    const bool sameVersion = source && before && source->sameFile(*before);
+    if (sameVersion && !source->racy) {
+        warnOfALargeFile();
+        return;
+    }
+
+    if (!before && !QFileInfo::exists(path)) {
+        Globals::scoreFile = ScoreLines{QString()};
         if (!createWithHeader(path))
             showLoadFailure();
         return;
     }
 
     QByteArray bytes;
-    if (!readWholeFile(path, &bytes)) {
+    const bool read = readWholeFile(path, &bytes);
+    const std::optional<ScoreLines::FileVersion> after = fileVersion(path, readAt);
+    // The version that the bytes read are: the file did not change while
+    // they were read.
+    const bool steady = read && before && after && before->sameFile(*after);
+    if (sameVersion && steady && Globals::scoreFile.holdsFileBytes(bytes)) {
+        Globals::scoreFile.setSource(*after);
+        warnOfALargeFile();
+        return;
+    }
+
+    Globals::scoreFile = ScoreLines{QString()};
+    if (!read) {
         showLoadFailure();
         return;
     }
@@ -235,6 +308,8 @@ void loadScores()
     // lines as they are, so no copy of them is left when a message box
     // holds the program.
     Globals::scoreFile = ScoreLines::fromFile(std::move(bytes), ScoreLines::FirstLine::EmptyPlace);
+    if (steady)
+        Globals::scoreFile.setSource(*after);
     // The next record takes one more than the largest index in the file, so
     // a damaged line can never make two records share an index.
     Globals::lastScoreIndex = largestIndex(Globals::scoreFile, 1);

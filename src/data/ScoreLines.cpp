@@ -4,12 +4,21 @@
 #include "platform/MacRoman.h"
 
 #include <algorithm>
+#include <array>
+#include <atomic>
+#include <cstring>
 
 namespace {
 
 bool isLineEndByte(char c)
 {
     return c == '\r' || c == '\n';
+}
+
+quint64 nextGeneration()
+{
+    static std::atomic<quint64> last{0};
+    return ++last;
 }
 
 } // namespace
@@ -44,6 +53,7 @@ ScoreLines ScoreLines::fromFile(QByteArray bytes, FirstLine first)
     }
     lines.starts_.append(bytes.size());
     lines.bytes_ = std::move(bytes);
+    lines.generation_ = nextGeneration();
     return lines;
 }
 
@@ -81,6 +91,85 @@ void ScoreLines::decode(QByteArrayView bytes, QString &text)
     MacRoman::Decoder::instance().decode(bytes, text);
 }
 
+namespace {
+
+// Every byte's character folded as QString compares text without regard to
+// case (simple case folding, one character for one).
+const std::array<char16_t, 256> &foldedBytes()
+{
+    static const std::array<char16_t, 256> table = [] {
+        QByteArray all(256, Qt::Uninitialized);
+        for (int b = 0; b < 256; ++b)
+            all[b] = char(b);
+        const QString characters = MacRoman::decode(all);
+        std::array<char16_t, 256> folded{};
+        for (int b = 0; b < 256; ++b)
+            folded[size_t(b)] = characters.at(b).toCaseFolded().unicode();
+        return folded;
+    }();
+    return table;
+}
+
+} // namespace
+
+ScoreLines::CaseBlindText::CaseBlindText(QStringView text)
+{
+    folded_.reserve(text.size());
+    for (QChar c : text)
+        folded_.append(c.toCaseFolded().unicode());
+    if (folded_.isEmpty())
+        return;
+    const std::array<char16_t, 256> &fold = foldedBytes();
+    for (size_t b = 0; b < 256; ++b) {
+        starts_[b] = fold[b] == folded_.front();
+        if (starts_[b] && firstByteCount_++ < 2)
+            firstBytes_[firstByteCount_ - 1] = char(b);
+    }
+}
+
+bool ScoreLines::CaseBlindText::isIn(QByteArrayView bytes) const
+{
+    const qsizetype n = folded_.size();
+    if (n == 0)
+        return true;
+    if (bytes.size() < n)
+        return false;
+    const std::array<char16_t, 256> &fold = foldedBytes();
+    const auto *data = reinterpret_cast<const unsigned char *>(bytes.data());
+    const qsizetype last = bytes.size() - n;
+    const auto matchesAt = [&](qsizetype i) {
+        qsizetype k = 1;
+        while (k < n && fold[data[i + k]] == folded_[k])
+            ++k;
+        return k == n;
+    };
+    // Where one or two bytes can begin a match (a digit, a letter of two
+    // cases), memchr finds them: a long name is passed over at its speed.
+    if (firstByteCount_ == 1 || firstByteCount_ == 2) {
+        const auto next = [&](int which, qsizetype from) -> qsizetype {
+            if (from > last)
+                return last + 1;
+            const void *at = std::memchr(data + from, firstBytes_[which], size_t(last + 1 - from));
+            return at ? static_cast<const unsigned char *>(at) - data : last + 1;
+        };
+        qsizetype at[2] = {next(0, 0), firstByteCount_ == 2 ? next(1, 0) : last + 1};
+        while (true) {
+            const int which = at[0] <= at[1] ? 0 : 1;
+            const qsizetype i = at[which];
+            if (i > last)
+                return false;
+            if (matchesAt(i))
+                return true;
+            at[which] = next(which, i + 1);
+        }
+    }
+    for (qsizetype i = 0; i <= last; ++i) {
+        if (starts_[data[i]] && matchesAt(i))
+            return true;
+    }
+    return false;
+}
+
 void ScoreLines::append(QStringView line)
 {
     // ASCII reads the same in Mac Roman: an empty line (the first line's
@@ -91,6 +180,8 @@ void ScoreLines::append(QStringView line)
 
 void ScoreLines::appendBytes(QByteArrayView line)
 {
+    source_.reset();
+    generation_ = nextGeneration();
     if (starts_.isEmpty()) {
         starts_.append(bytes_.size());
     } else if (!isEmpty()) {
@@ -108,6 +199,8 @@ void ScoreLines::appendBytes(QByteArrayView line)
 
 void ScoreLines::clear()
 {
+    source_.reset();
+    generation_ = nextGeneration();
     bytes_ = QByteArray();
     starts_ = QList<qsizetype>();
 }

@@ -7,9 +7,11 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <array>
 #include <cstddef>
 #include <initializer_list>
 #include <iterator>
+#include <optional>
 
 // The lines of the score file as the program keeps them in memory: the
 // file's own Mac Roman bytes (one byte a character) with the line ends
@@ -59,6 +61,67 @@ public:
     // Bytes of a line (a field of bytesAt, say) decoded into `text`, whose
     // storage is used again when it is not shared.
     static void decode(QByteArrayView bytes, QString &text);
+
+    // A text looked for in lines' bytes (a field of bytesAt, say) with
+    // letter case ignored: found exactly where QString::contains with
+    // Qt::CaseInsensitive finds it in the decoded bytes, without decoding
+    // them. The filters of the scores window and the recent high scores run
+    // it over every record at every keystroke.
+    class CaseBlindText
+    {
+    public:
+        explicit CaseBlindText(QStringView text);
+        bool isEmpty() const { return folded_.isEmpty(); }
+        bool isIn(QByteArrayView bytes) const;
+
+    private:
+        // The text's characters folded as QString compares them without
+        // regard to case; a character no byte decodes to stays as it is and
+        // is found nowhere.
+        QList<char16_t> folded_;
+        // The bytes whose character folds to the text's first one: the
+        // bytes that can begin a match; the first two of them, and how many.
+        std::array<bool, 256> starts_{};
+        char firstBytes_[2] = {0, 0};
+        int firstByteCount_ = 0;
+    };
+
+    // Tells these lines from other lines: it changes whenever the lines
+    // change (and lines made anew get a new one); copies share it. A reader
+    // that keeps what it worked out from some lines can tell by it whether
+    // they are still the same.
+    quint64 generation() const { return generation_; }
+
+    // Which version of a file the lines hold, as the file system tells it
+    // (device, inode, size, and the modification and change times to the
+    // nanosecond), and whether the lines are known to hold it even if the
+    // file were changed again within the same clock tick: the score file's
+    // reader compares it with the file to skip reading what it already has.
+    struct FileVersion
+    {
+        quint64 device = 0;
+        quint64 inode = 0;
+        qint64 size = 0;
+        qint64 modifiedNs = 0;
+        qint64 changedNs = 0;
+        // The version was taken so soon after the file's last change that a
+        // further change in the same tick would leave it the same: then
+        // only the file's bytes can tell.
+        bool racy = true;
+
+        bool sameFile(const FileVersion &other) const
+        {
+            return device == other.device && inode == other.inode && size == other.size
+                   && modifiedNs == other.modifiedNs && changedNs == other.changedNs;
+        }
+    };
+    // The version these lines were read from; none once they were changed
+    // in memory (by append, appendBytes or clear) or made otherwise.
+    const std::optional<FileVersion> &source() const { return source_; }
+    void setSource(const FileVersion &version) { source_ = version; }
+    // True when the lines are the bytes given, byte for byte, as fromFile
+    // with FirstLine::EmptyPlace made them.
+    bool holdsFileBytes(QByteArrayView bytes) const { return bytes_ == bytes; }
 
     // Adds a line at the end, as Mac Roman holds it.
     void append(QStringView line);
@@ -124,4 +187,6 @@ private:
     // more than there are lines (none when there are no lines). A line runs
     // up to the next one's start, its line end included.
     QList<qsizetype> starts_;
+    std::optional<FileVersion> source_;
+    quint64 generation_ = 0;
 };

@@ -42,6 +42,27 @@ View fieldOf(View line, View separator, int n)
 }
 
 template <typename View>
+std::array<View, 6> fieldsOf(View line, View separator)
+{
+    std::array<View, 6> fields{};
+    if (separator.isEmpty()) {
+        fields[0] = line;
+        return fields;
+    }
+    qsizetype start = 0;
+    for (View &field : fields) {
+        const qsizetype end = line.indexOf(separator, start);
+        if (end < 0) {
+            field = line.sliced(start);
+            break;
+        }
+        field = line.sliced(start, end - start);
+        start = end + separator.size();
+    }
+    return fields;
+}
+
+template <typename View>
 qint64 leadingIndexOf(View text)
 {
     const auto at = [&text](qsizetype i) { return unitAt(text, i); };
@@ -77,18 +98,32 @@ qint64 leadingIndexOf(View text)
 
 ScoreRecord ScoreRecord::parse(QStringView line, QStringView separator)
 {
+    return fromFields(fields(line, separator));
+}
+
+std::array<QStringView, 6> ScoreRecord::fields(QStringView line, QStringView separator)
+{
+    return fieldsOf(line, separator);
+}
+
+std::array<QByteArrayView, 6> ScoreRecord::fields(QByteArrayView line, QByteArrayView separator)
+{
+    return fieldsOf(line, separator);
+}
+
+ScoreRecord ScoreRecord::fromFields(const std::array<QStringView, 6> &fields)
+{
     ScoreRecord record;
-    record.index = leadingIndex(field(line, separator, 1));
-    record.name = field(line, separator, 2).toString();
-    const double challenge = leadingNumber(field(line, separator, 3));
+    record.index = leadingIndex(fields[0]);
+    record.name = fields[1].toString();
+    const double challenge = leadingNumber(fields[2]);
     if (std::fabs(challenge) < double(std::numeric_limits<int>::max()))
         record.challenge = int(challenge);
-    record.dateTime = field(line, separator, 4).toString();
-    const QStringView score = field(line, separator, 5);
+    record.dateTime = fields[3].toString();
     const QStringView slash(u"/");
-    record.score = leadingNumber(field(score, slash, 1));
-    record.questions = leadingNumber(field(score, slash, 2));
-    record.elapsedMs = leadingNumber(field(line, separator, 6));
+    record.score = leadingNumber(field(fields[4], slash, 1));
+    record.questions = leadingNumber(field(fields[4], slash, 2));
+    record.elapsedMs = leadingNumber(fields[5]);
     return record;
 }
 
@@ -230,4 +265,13 @@ QString ScoreRecord::plainNumber(double value)
     if (std::isfinite(value) && value == std::trunc(value) && std::fabs(value) < 9e15)
         return QString::number(qint64(value));
     return QString::number(value, 'g', 15);
+}
+
+QString ScoreRecord::shown(QStringView field)
+{
+    if (field.size() <= ShownLength)
+        return field.toString();
+    QString text = field.first(ShownLength).toString();
+    text += QChar(u'\u2026');
+    return text;
 }

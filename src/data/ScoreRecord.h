@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <array>
+
 // One score record: a line of the score file (without its line end) made of
 // six fields joined by the separator Globals::specialChar:
 //
@@ -37,6 +39,8 @@ struct ScoreRecord
     // ---- Reading a line ----------------------------------------------------
 
     static ScoreRecord parse(QStringView line, QStringView separator);
+    // The same from a line's six fields, cut out already.
+    static ScoreRecord fromFields(const std::array<QStringView, 6> &fields);
 
     // Field n (from 1) of a line, cut at the separator; empty when the line
     // has fewer fields.
@@ -45,6 +49,9 @@ struct ScoreRecord
     // separator's bytes (ScoreLines::separatorBytes): the bytes of the field
     // that the decoded line would give.
     static QByteArrayView field(QByteArrayView line, QByteArrayView separator, int n);
+    // Fields 1 to 6 of a line, as field() gives each, in one pass.
+    static std::array<QStringView, 6> fields(QStringView line, QStringView separator);
+    static std::array<QByteArrayView, 6> fields(QByteArrayView line, QByteArrayView separator);
 
     // The decimal number at the start of a text (blanks before it skipped; a
     // sign, a fraction and an exponent taken), 0 when it begins with none:
@@ -92,4 +99,15 @@ struct ScoreRecord
     // A number as plain text: whole values without a decimal point (95000,
     // not 95000.0 or 9.5e4), others with the digits they need (45.5).
     static QString plainNumber(double value);
+
+    // ---- A field in a list's cell --------------------------------------------
+
+    // The most characters of a field that a cell shows. A hand-edited file
+    // may hold a name of a megabyte; a cell that had to lay out and shorten
+    // all of it at every paint would hold the window up for seconds.
+    static constexpr qsizetype ShownLength = 1000;
+    // The field as a cell shows it: whole up to ShownLength characters,
+    // else its first ShownLength characters and "…". Only the cell is cut:
+    // the record, the filters, deletion and export take the whole field.
+    static QString shown(QStringView field);
 };

@@ -8,6 +8,10 @@
 #include <QLocale>
 #include <QtTest>
 
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+
 using namespace TestSupport;
 
 namespace {
@@ -45,6 +49,30 @@ QByteArray lastLine(const QByteArray &file)
     QList<QByteArray> lines = file.split('\r');
     lines.removeLast();
     return lines.last();
+}
+
+// Makes the loaded lines' version one taken long after the file's last
+// change, as a load of a file that has not changed for a while takes it.
+void settleLoadedVersion()
+{
+    QVERIFY(Globals::scoreFile.source());
+    ScoreLines::FileVersion version = *Globals::scoreFile.source();
+    version.racy = false;
+    Globals::scoreFile.setSource(version);
+}
+
+timespec modificationTime(const QString &path)
+{
+    struct stat info{};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        qFatal("cannot stat %s", qPrintable(path));
+    return info.st_mtim;
+}
+
+void setModificationTime(const QString &path, const timespec &when)
+{
+    const timespec times[2] = {when, when};
+    QVERIFY(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0);
 }
 
 } // namespace
@@ -251,6 +279,93 @@ private slots:
         QVERIFY(Globals::scoreFile[4].startsWith(QStringLiteral("99") + Lozenge));
         QCOMPARE(Globals::scoreFile[5], added);
         QCOMPARE(Globals::lastScoreIndex, qint64(99));
+    }
+
+    // Loading again while the file is as the lines came from it keeps the
+    // lines as they are: the file is not read and cut into lines again.
+    void unchangedFileIsNotLoadedAgain()
+    {
+        ConfigHome home;
+        home.write(ScoreFileName, Header + records(1, 3));
+        orvantor::loadScores();
+        const char *loaded = Globals::scoreFile.bytesAt(1).data();
+        // Just written: the bytes tell that nothing changed.
+        orvantor::loadScores();
+        QVERIFY(Globals::scoreFile.bytesAt(1).data() == loaded);
+        // Long settled: what the file system tells is enough.
+        settleLoadedVersion();
+        orvantor::loadScores();
+        QVERIFY(Globals::scoreFile.bytesAt(1).data() == loaded);
+        QCOMPARE(Globals::scoreFile.size(), 4);
+        QCOMPARE(Globals::lastScoreIndex, qint64(3));
+
+        // The program's own record keeps them so.
+        orvantor::recordScore(1, 5, 10, 60000.0);
+        orvantor::loadScores();
+        QVERIFY(Globals::scoreFile.bytesAt(1).data() == loaded);
+        QCOMPARE(Globals::scoreFile.size(), 5);
+        QVERIFY(Globals::scoreFile.holdsFileBytes(home.read(ScoreFileName)));
+        QCOMPARE(Globals::lastScoreIndex, qint64(4));
+    }
+
+    // A change from outside is loaded, whatever it keeps of the file's size
+    // and times.
+    void outsideChangeIsLoaded_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("settled");
+        QTest::newRow("same size, in place, another modification time") << "in place, earlier" << true;
+        QTest::newRow("same size and modification time, renamed into place") << "renamed" << true;
+        QTest::newRow("same size and modification time, in place") << "in place" << false;
+        QTest::newRow("a record appended") << "appended" << true;
+        QTest::newRow("after Delete All") << "after delete all" << true;
+    }
+    void outsideChangeIsLoaded()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, settled);
+        ConfigHome home;
+        const QString path = home.file(ScoreFileName);
+        home.write(ScoreFileName, Header + records(1, 3));
+        orvantor::loadScores();
+        if (settled)
+            settleLoadedVersion();
+        const timespec modified = modificationTime(path);
+
+        QByteArray changed = Header + records(1, 3);
+        changed.replace("Ann", "Bob");
+        if (change == QLatin1String("appended")) {
+            changed = Header + records(1, 4);
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::Append));
+            file.write(records(4, 4));
+        } else if (change == QLatin1String("renamed")) {
+            const QString other = path + QStringLiteral(".new");
+            QFile file(other);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(changed);
+            file.close();
+            setModificationTime(other, modified);
+            QVERIFY(::rename(QFile::encodeName(other).constData(), QFile::encodeName(path).constData()) == 0);
+        } else if (change == QLatin1String("after delete all")) {
+            QVERIFY(orvantor::deleteAllScores());
+            changed = Header + records(7, 8);
+            home.write(ScoreFileName, changed);
+        } else {
+            home.write(ScoreFileName, changed);
+            timespec when = modified;
+            if (change == QLatin1String("in place, earlier"))
+                when.tv_sec -= 3600;
+            setModificationTime(path, when);
+        }
+        const bool sameSize = change != QLatin1String("appended") && change != QLatin1String("after delete all");
+        if (sameSize)
+            QCOMPARE(QFileInfo(path).size(), qint64((Header + records(1, 3)).size()));
+
+        orvantor::loadScores();
+        QVERIFY(Globals::scoreFile.holdsFileBytes(changed));
+        QCOMPARE(Globals::scoreFile.at(1).section(Lozenge, 1, 1),
+                 sameSize ? QStringLiteral("Bob") : QStringLiteral("Ann"));
     }
 
     void largeFileWarnsOncePerRun()

@@ -105,6 +105,15 @@ int electronCount(const QString &configuration)
     return electrons;
 }
 
+// Whether a configuration writes its subshells joined by "-", as the tables
+// do: "[Xe]4f14-5d10", not "[Xe]4f145d10".
+bool subshellsJoined(const QString &configuration)
+{
+    static const QRegularExpression joined(
+        QStringLiteral("^(\\[[A-Z][a-z]\\])?([1-7][spdf][0-9]{1,2}(-[1-7][spdf][0-9]{1,2})*)?$"));
+    return !configuration.isEmpty() && joined.match(configuration).hasMatch();
+}
+
 } // namespace
 
 class TestDataLoader : public QObject
@@ -225,13 +234,8 @@ private slots:
     void oddCellsAsWritten()
     {
         orvantor::loadDataSets();
-        QCOMPARE(Globals::eJourneyIons(18, 0), QStringLiteral("managanese (VII)"));
-        QCOMPARE(row(Globals::eJourneyIons, 22),
-                 QStringLiteral("gold (I)|1+|Au|aurous|[Xe]4f145d10|[Xe]4f145d10"));
         QCOMPARE(Globals::eJourneyIons(13, 0), QStringLiteral("silver"));
         QCOMPARE(Globals::eJourneyIons(23, 0), QStringLiteral("silver (I)"));
-        QCOMPARE(Globals::eAnyCovalent(14, 1), QStringLiteral("phosphorous tribromide"));
-        QCOMPARE(Globals::eAnyCovalent(16, 1), QStringLiteral("phosphorous pentachloride"));
         QCOMPARE(row(Globals::ePosIons, 22), QStringLiteral("mercury (I)|2+|Hg2|mercurous"));
         QCOMPARE(Globals::eNegIons(13, 0), QStringLiteral("hypochlorite"));
         QCOMPARE(row(Globals::eAcids, 4),
@@ -244,6 +248,45 @@ private slots:
         QCOMPARE(row(Globals::eGeneral, 57), QStringLiteral("cerium|Ce|140.116|nul|N"));
         QCOMPARE(row(Globals::eGeneral, 112), QStringLiteral("ununtrium|Uut|nul|13|Y"));
         QCOMPARE(row(Globals::eGeneral, 109), QStringLiteral("darmstadtium|Ds|281|10|Y"));
+    }
+
+    // The rows a student was taught wrong by: ground-state configurations,
+    // an ion's name, gold (I)'s subshells run together, the element spelled
+    // "phosphorous". Whole rows, in both spellings (the British one changes
+    // none of them). Darmstadtium and roentgenium keep their predictions.
+    void correctedRows_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<int>("r");
+        QTest::addColumn<QString>("expected");
+        const QString rest = QStringLiteral("|nul|nul|nul|nul|nul|nul|nul|nul");
+        const QList<std::pair<int, QString>> configurations{
+            {43, "[Kr]5s2-4d5"},      {58, "[Xe]6s2-4f1-5d1"},  {94, "[Rn]7s2-5f6"},
+            {97, "[Rn]7s2-5f9"},      {98, "[Rn]7s2-5f10"},     {99, "[Rn]7s2-5f11"},
+            {100, "[Rn]7s2-5f12"},    {101, "[Rn]7s2-5f13"},    {102, "[Rn]7s2-5f14"},
+            {103, "[Rn]7s2-5f14-7p1"}, {110, "[Rn]7s1-5f14-6d9"}, {111, "[Rn]7s1-5f14-6d10"},
+        };
+        for (const auto &[z, configuration] : configurations)
+            QTest::addRow("configuration %d", z) << "eConfig" << z - 1 << configuration + rest;
+        QTest::newRow("manganese (VII)") << "eJourneyIons" << 18
+                                         << "manganese (VII)|7+|Mn||[Ne]3s2-3p6|[Ar]";
+        QTest::newRow("gold (I)") << "eJourneyIons" << 22
+                                  << "gold (I)|1+|Au|aurous|[Xe]4f14-5d10|[Xe]4f14-5d10";
+        QTest::newRow("PBr3") << "eAnyCovalent" << 14 << "PBr3|phosphorus tribromide|";
+        QTest::newRow("PCl3") << "eAnyCovalent" << 15 << "PCl3|phosphorus trichloride|";
+        QTest::newRow("PCl5") << "eAnyCovalent" << 16 << "PCl5|phosphorus pentachloride|";
+    }
+    void correctedRows()
+    {
+        QFETCH(QString, table);
+        QFETCH(int, r);
+        QFETCH(QString, expected);
+        for (int spelling : {0, 2}) {
+            Globals::resetToInitialState();
+            Globals::prefspelling = spelling;
+            orvantor::loadDataSets();
+            QCOMPARE(row(tableNamed(table), r), expected);
+        }
     }
 
     void germanNamedListDiffersFromSwedishOnThreeLines()
@@ -291,11 +334,14 @@ private slots:
         }
     }
 
-    // Each configuration holds as many electrons as its element, and the
-    // further fields are "nul" except on the three lines that carry values.
+    // Each configuration holds as many electrons as its element, with its
+    // subshells joined by "-", and names one element only (a question shows
+    // it and asks for the element); the further fields are "nul" except on
+    // the three lines that carry values.
     void configurationTableFields()
     {
         orvantor::loadDataSets();
+        QSet<QString> configurations;
         for (int r = 0; r < 118; ++r) {
             const int z = r + 1;
             const QString where = QString::number(z);
@@ -304,6 +350,9 @@ private slots:
                 continue;
             }
             QCOMPARE(electronCount(Globals::eConfig(r, 0)), z);
+            QVERIFY2(subshellsJoined(Globals::eConfig(r, 0)), qPrintable(where));
+            QVERIFY2(!configurations.contains(Globals::eConfig(r, 0)), qPrintable(where));
+            configurations.insert(Globals::eConfig(r, 0));
             QCOMPARE(Globals::eConfig(r, 0).startsWith(u'['), z > 2);
             const bool carriesValues = z == 1 || z == 6 || z == 26;
             for (int c = 1; c < 9; ++c)
@@ -323,6 +372,8 @@ private slots:
             const int ionCharge = charge.left(1).toInt() * (charge.endsWith(u'+') ? 1 : -1);
             QCOMPARE(electronCount(Globals::eJourneyIons(r, 4)), z - ionCharge);
             QCOMPARE(electronCount(Globals::eJourneyIons(r, 5)), z - ionCharge);
+            QVERIFY2(subshellsJoined(Globals::eJourneyIons(r, 4)), qPrintable(name));
+            QVERIFY2(subshellsJoined(Globals::eJourneyIons(r, 5)), qPrintable(name));
         }
     }
 

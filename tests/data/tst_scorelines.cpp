@@ -140,6 +140,23 @@ private slots:
         QVERIFY(copy != cr);
     }
 
+    // Copies share a generation; lines changed or made anew get another.
+    void generations()
+    {
+        const ScoreLines lines{QStringLiteral("a"), QStringLiteral("b")};
+        ScoreLines copy = lines;
+        QCOMPARE(copy.generation(), lines.generation());
+        copy.append(QStringLiteral("c"));
+        QVERIFY(copy.generation() != lines.generation());
+        const quint64 appended = copy.generation();
+        copy.clear();
+        QVERIFY(copy.generation() != appended && copy.generation() != lines.generation());
+        const ScoreLines same{QStringLiteral("a"), QStringLiteral("b")};
+        QVERIFY(same.generation() != lines.generation());
+        QVERIFY(ScoreLines::fromFile("h\ra\r", ScoreLines::FirstLine::EmptyPlace).generation()
+                != ScoreLines::fromFile("h\ra\r", ScoreLines::FirstLine::EmptyPlace).generation());
+    }
+
     void separatorBytes()
     {
         QCOMPARE(ScoreLines::separatorBytes(Lozenge), QByteArray("\xD7"));
@@ -178,8 +195,65 @@ private slots:
             ScoreLines::decode(ScoreRecord::field(lines.bytesAt(0), separatorBytes, n), decoded);
             QCOMPARE(decoded, ScoreRecord::field(line, separator, n).toString());
         }
+        // All six in one pass, the same.
+        const std::array<QStringView, 6> fields = ScoreRecord::fields(line, separator);
+        const std::array<QByteArrayView, 6> fieldBytes = ScoreRecord::fields(lines.bytesAt(0), separatorBytes);
+        for (int n = 1; n <= 6; ++n) {
+            QCOMPARE(fields[size_t(n - 1)].toString(), ScoreRecord::field(line, separator, n).toString());
+            QCOMPARE(fieldBytes[size_t(n - 1)], ScoreRecord::field(lines.bytesAt(0), separatorBytes, n));
+        }
         QCOMPARE(ScoreRecord::leadingIndex(ScoreRecord::field(lines.bytesAt(0), separatorBytes, 1)),
                  ScoreRecord::leadingIndex(ScoreRecord::field(line, separator, 1)));
+    }
+
+    // Looked for in the bytes, letter case ignored, a text is found exactly
+    // where QString finds it in the decoded bytes: every character Mac Roman
+    // holds against every other, and longer texts.
+    void caseBlindTextFindsWhatQStringFinds()
+    {
+        QByteArray all(256, Qt::Uninitialized);
+        for (int b = 0; b < 256; ++b)
+            all[b] = char(b);
+        QString decoded;
+        ScoreLines::decode(all, decoded);
+        QCOMPARE(decoded.size(), 256);
+        int found = 0;
+        for (int n = 0; n < 256; ++n) {
+            const ScoreLines::CaseBlindText text(QStringView(decoded).sliced(n, 1));
+            for (int h = 0; h < 256; ++h) {
+                const bool expected = QStringView(decoded).sliced(h, 1).contains(
+                    QStringView(decoded).sliced(n, 1), Qt::CaseInsensitive);
+                QVERIFY2(text.isIn(all.mid(h, 1)) == expected, qPrintable(QStringLiteral("%1 in %2").arg(n).arg(h)));
+                found += expected ? 1 : 0;
+            }
+        }
+        QVERIFY(found > 256); // letters of two cases find each other
+    }
+
+    void caseBlindTextInLongerBytes_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("haystack");
+        QTest::newRow("other case") << "RED" << "Team red";
+        QTest::newRow("beyond ASCII") << "ZO\u00CB" << "Zo\u00EB";
+        QTest::newRow("at the very end") << "tail" << "xxxxxxxxTAIL";
+        QTest::newRow("cut off at the end") << "tails" << "xxxxxxxxTAIL";
+        QTest::newRow("a false start first") << "aab" << "aaaab";
+        QTest::newRow("both cases, the second one matching") << "ab" << "xAxaB";
+        QTest::newRow("a digit") << "7" << "Student 17";
+        QTest::newRow("not there") << "bob" << "Bo b";
+        QTest::newRow("empty text") << "" << "Ann";
+        QTest::newRow("empty bytes") << "a" << "";
+        QTest::newRow("a character Mac Roman cannot hold") << "\u0141" << "?ukasz";
+        QTest::newRow("the unheld character's stand-in") << "?u" << "?ukasz";
+    }
+    void caseBlindTextInLongerBytes()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, haystack);
+        const ScoreLines lines{haystack};
+        QCOMPARE(ScoreLines::CaseBlindText(text).isIn(lines.bytesAt(0)),
+                 lines.at(0).contains(text, Qt::CaseInsensitive));
     }
 };
 

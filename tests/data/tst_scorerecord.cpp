@@ -244,6 +244,36 @@ private slots:
         QCOMPARE(back.elapsedMs, elapsed);
         QCOMPARE(back.format(Sep), text);
     }
+
+    // A cell shows at most a thousand characters of a field, then "…".
+    void shownField_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<int>("shownLength");
+        QTest::newRow("empty") << 0 << 0;
+        QTest::newRow("short") << 9 << 9;
+        QTest::newRow("as long as a cell shows") << 1000 << 1000;
+        QTest::newRow("one more") << 1001 << 1001;
+        QTest::newRow("a megabyte") << 1024 * 1024 << 1001;
+    }
+    void shownField()
+    {
+        QFETCH(int, length);
+        QFETCH(int, shownLength);
+        QString field;
+        for (int i = 0; i < length; ++i)
+            field += QChar(u'a' + i % 26);
+        const QString shown = ScoreRecord::shown(field);
+        QCOMPARE(shown.size(), shownLength);
+        if (length <= 1000) {
+            QCOMPARE(shown, field);
+        } else {
+            QCOMPARE(shown.first(1000), field.first(1000));
+            QCOMPARE(shown.back(), QChar(0x2026));
+        }
+        // Showing what a cell shows changes nothing more.
+        QCOMPARE(ScoreRecord::shown(shown), shown);
+    }
 };
 
 QTEST_APPLESS_MAIN(TestScoreRecord)

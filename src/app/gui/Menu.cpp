@@ -119,7 +119,17 @@ public:
                 order.append(name);
             }
         }
-        QObject::connect(qApp, &QApplication::focusChanged, this, [] { update(); });
+        // Asking the clipboard what it holds is a round trip to the window
+        // system (and, while another program owns the clipboard, to that
+        // program), too slow for every key: the answer is kept until the
+        // clipboard changes, here or in another program.
+        QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
+                         [this] { clipboardKnown = false; });
+        QObject::connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+            if (now && !qobject_cast<QMenuBar *>(now))
+                lastControl = now;
+            update();
+        });
         qApp->installEventFilter(this);
     }
 
@@ -146,6 +156,14 @@ public:
     QStringList order;
     QSet<QString> titles; // menu titles: never enabled or disabled
     MenuClient *applicationClient = nullptr;
+    // Whether the clipboard holds text, as last asked; asked again after it
+    // changed.
+    bool clipboardHoldsText = false;
+    bool clipboardKnown = false;
+    // The items enabled by the clients during an update.
+    QSet<QAction *> enabling;
+    // The control that had the keyboard last, not counting a menu bar.
+    QPointer<QWidget> lastControl;
     bool updating = false;
 };
 
@@ -162,10 +180,15 @@ MenuClient *applicationClient()
     return state().applicationClient;
 }
 
+// The control the items act on. A menu bar driven from the keyboard (Alt
+// and a letter) holds the keyboard while its menus are open; the items still
+// act on the control that had it before.
 QWidget *focusedControl()
 {
     QWidget *active = QApplication::activeWindow();
     QWidget *focus = QApplication::focusWidget();
+    if (qobject_cast<QMenuBar *>(focus))
+        focus = state().lastControl;
     if (!active || !focus || focus->window() != active)
         return nullptr;
     return focus;
@@ -175,8 +198,13 @@ QWidget *focusedControl()
 
 bool clipboardHasText()
 {
-    const QMimeData *data = QGuiApplication::clipboard()->mimeData();
-    return data && data->hasText();
+    MenuState &s = state();
+    if (!s.clipboardKnown) {
+        const QMimeData *data = QGuiApplication::clipboard()->mimeData();
+        s.clipboardHoldsText = data && data->hasText();
+        s.clipboardKnown = true;
+    }
+    return s.clipboardHoldsText;
 }
 
 void enableTextCommands(QWidget *focus)
@@ -200,7 +228,7 @@ void enableTextCommands(QWidget *focus)
         set("EditUndo", editable && text->document()->isUndoAvailable());
         set("EditCut", editable && selected);
         set("EditCopy", selected);
-        set("EditPaste", editable && text->canPaste());
+        set("EditPaste", editable && clipboardHasText());
         set("EditClear", editable && selected);
     } else if (auto *plain = qobject_cast<QPlainTextEdit *>(focus)) {
         const bool editable = !plain->isReadOnly();
@@ -208,7 +236,7 @@ void enableTextCommands(QWidget *focus)
         set("EditUndo", editable && plain->document()->isUndoAvailable());
         set("EditCut", editable && selected);
         set("EditCopy", selected);
-        set("EditPaste", editable && plain->canPaste());
+        set("EditPaste", editable && clipboardHasText());
         set("EditClear", editable && selected);
     }
 }
@@ -261,7 +289,13 @@ QAction *item(const QString &name)
 
 void enable(const QString &name)
 {
-    if (QAction *action = item(name))
+    QAction *action = item(name);
+    if (!action)
+        return;
+    MenuState &s = state();
+    if (s.updating)
+        s.enabling.insert(action);
+    else
         action->setEnabled(true);
 }
 
@@ -305,12 +339,7 @@ void update()
     if (s.updating)
         return;
     s.updating = true;
-    for (auto it = s.actions.cbegin(); it != s.actions.cend(); ++it) {
-        QAction *action = it.value();
-        if (action->isSeparator() || s.titles.contains(it.key()))
-            continue;
-        action->setEnabled(autoEnables(it.key()));
-    }
+    s.enabling.clear();
     if (MenuClient *app = applicationClient())
         app->enableMenuItems();
     QWidget *active = QApplication::activeWindow();
@@ -321,6 +350,16 @@ void update()
         if (auto *control = dynamic_cast<MenuClient *>(focus))
             control->enableMenuItems();
         enableTextCommands(focus);
+    }
+    // Only the items whose state changes are touched: a change is sent to
+    // every menu and window that holds the item, and this runs at every key.
+    for (auto it = s.actions.cbegin(); it != s.actions.cend(); ++it) {
+        QAction *action = it.value();
+        if (action->isSeparator() || s.titles.contains(it.key()))
+            continue;
+        const bool on = autoEnables(it.key()) || s.enabling.contains(action);
+        if (action->isEnabled() != on)
+            action->setEnabled(on);
     }
     s.updating = false;
 }

@@ -22,11 +22,13 @@ class QMainWindow;
 // Enabling. At every menu update (a menu about to open, a window activated,
 // a modal window hidden, the focus moving, a key about to be matched against
 // the shortcuts) every item whose AutoEnable flag is false (all but
-// "FileQuit") is disabled; then the application object, the active window
-// and that window's focused widget are asked, each when it implements
-// MenuClient, to enable what they serve
-// (Menu::enable("ItemName") or Menu::item("ItemName")->setEnabled(true)).
-// Nobody disables an item.
+// "FileQuit") is disabled unless the application object, the active window
+// or that window's focused control, each asked when it implements
+// MenuClient, enables it (Menu::enable("ItemName")). Nobody disables an
+// item. While the menu bar is driven from the keyboard (Alt and a letter) it
+// holds the keyboard itself; the focused control is then the one that had
+// the keyboard before. Whether the clipboard holds text (for Paste) is kept
+// from the clipboard's change signal, not asked at every update.
 //
 // Choosing an item goes to the focused widget, then to the active window,
 // then to the application object: the first whose menuAction() returns true
@@ -69,7 +71,8 @@ namespace Menu {
 // Menu function and live until the application object goes.
 QAction *item(const QString &name);
 
-// item(name)->setEnabled(true), for enabling handlers.
+// Enables the item: during a menu update, for enabling handlers; at any other
+// time at once.
 void enable(const QString &name);
 
 // Every item name, menus first then items, in menu order.

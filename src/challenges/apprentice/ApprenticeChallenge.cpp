@@ -5,6 +5,8 @@
 #include "data/Globals.h"
 #include "quiz/QuizEngine.h"
 
+#include <algorithm>
+
 using apprentice::Compound;
 
 namespace {
@@ -43,6 +45,7 @@ void ApprenticeChallenge::askQuestion()
 {
     questionFormula_.clear();
     explanationFormula_.clear();
+    acceptedNames_.clear();
     chosenA_ = -1;
     chosenB_ = -1;
 
@@ -82,6 +85,12 @@ void ApprenticeChallenge::askQuestion()
         questionText_.clear();
         correctAnswer_ = compound_.name;
         correctAnswerB_ = compound_.altName.isEmpty() ? compound_.name : compound_.altName;
+        // The student sees only the formula, and where the ions and a
+        // covalent table both give it (BiCl3) cannot tell which one the draw
+        // took: the names of each are right.
+        addAcceptedNames(compound_);
+        for (const Compound &same : draw_.compoundsWithFormula(compound_.formula))
+            addAcceptedNames(same);
         wordListsVisible_ = settings_.easySpell;
     } else {
         questionHeader_ = formulaHeader();
@@ -102,14 +111,25 @@ QString ApprenticeChallenge::answerFromEntry(const QString &entryText) const
     return Globals::removesubscripts(entryText);
 }
 
+void ApprenticeChallenge::addAcceptedNames(const Compound &compound)
+{
+    for (const QString &name : apprentice::acceptedNames(compound, settings_)) {
+        if (!acceptedNames_.contains(name, Qt::CaseInsensitive))
+            acceptedNames_.append(name);
+    }
+}
+
 bool ApprenticeChallenge::acceptsSecondAnswer() const
 {
-    return settings_.anyCovalent || settings_.covalent
-           || (settings_.oldNames && !compound_.altName.isEmpty()) || compound_.acid;
+    return apprentice::acceptsSecondAnswer(compound_, settings_);
 }
 
 bool ApprenticeChallenge::isAnswerRight(const QString &answer) const
 {
+    if (form_ == Form::Name) {
+        return std::any_of(acceptedNames_.cbegin(), acceptedNames_.cend(),
+                           [&](const QString &name) { return apprentice::answerMatches(answer, name); });
+    }
     if (apprentice::answerMatches(answer, correctAnswer_))
         return true;
     return acceptsSecondAnswer() && apprentice::answerMatches(answer, correctAnswerB_);
@@ -127,13 +147,8 @@ std::optional<QString> ApprenticeChallenge::answerToReveal() const
     // A formula question writes its lead alone and draws the formula.
     if (form_ != Form::Name)
         return std::nullopt;
-    QString answer = correctAnswer_;
-    // The second name is shown only where it would have been judged right.
-    const bool differs = QString::compare(correctAnswerB_, correctAnswer_, Qt::CaseInsensitive) != 0;
-    const bool namesAsked = settings_.oldNames || settings_.acidNames == 1 || settings_.acidNames == 2;
-    if (differs && namesAsked && acceptsSecondAnswer())
-        answer += QStringLiteral(" or ") + correctAnswerB_;
-    return answer;
+    // Every name the judging would have taken, and no other.
+    return acceptedNames_.join(QStringLiteral(" or "));
 }
 
 void ApprenticeChallenge::answerRevealed(bool answerShown)

@@ -47,6 +47,10 @@ public:
     bool isAnswerRight(const QString &answer) const;
     // Whether the second accepted answer counts for the current question.
     bool acceptsSecondAnswer() const;
+    // Every name a name question accepts, each once, as its reveal lists
+    // them: the drawn compound's names, then those of any other compound
+    // of the quiz with the same formula. Empty for a formula question.
+    const QStringList &acceptedNames() const { return acceptedNames_; }
 
     // ---- What the window shows --------------------------------------------
     QString questionHeader() const { return questionHeader_; }
@@ -90,6 +94,7 @@ public:
     QString correctAnswerB() const { return correctAnswerB_; }
 
 private:
+    void addAcceptedNames(const apprentice::Compound &compound);
     QString chooseWords(int indexA, int indexB);
     QString currentEntry() const;
 
@@ -104,6 +109,7 @@ private:
     QString explanationFormula_;
     QString correctAnswer_;
     QString correctAnswerB_;
+    QStringList acceptedNames_;
     bool wordListsVisible_ = true;
     int chosenA_ = -1;
     int chosenB_ = -1;

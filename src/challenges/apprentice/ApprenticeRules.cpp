@@ -31,8 +31,9 @@ Walk walk(const TextTable &table)
 }
 
 // The comparison key of a text: removeParentheses, letter case folded, and
-// the element's own spelling where the data write "phosphorous" (the acid
-// of that name keeps it).
+// the element phosphorus spelled one way, so that "phosphorous trichloride"
+// and "phosphorus trichloride" meet (an acid named "phosphorous acid" keeps
+// its own word).
 QString comparisonKey(const QString &text)
 {
     static const QRegularExpression phosphorous(
@@ -140,6 +141,21 @@ std::optional<Compound> ionicCompound(int posRow, int negRow)
     c.name = ionic->name;
     c.altName = ionic->alternateName;
     return c;
+}
+
+bool acceptsSecondAnswer(const Compound &compound, const Settings &settings)
+{
+    return settings.anyCovalent || settings.covalent
+           || (settings.oldNames && !compound.altName.isEmpty()) || compound.acid;
+}
+
+QStringList acceptedNames(const Compound &compound, const Settings &settings)
+{
+    QStringList names{compound.name};
+    if (!compound.altName.isEmpty() && !sameText(compound.altName, compound.name)
+        && acceptsSecondAnswer(compound, settings))
+        names.append(compound.altName);
+    return names;
 }
 
 QString rearrangeFormula(const QString &formula)

@@ -66,6 +66,17 @@ Compound acidCompound(int row, int acidNames);
 // Globals::eNegIons; none when their charges do not balance.
 std::optional<Compound> ionicCompound(int posRow, int negRow);
 
+// Whether a question on the compound also accepts its second answer (the
+// second name, or the rearranged formula): always for an acid, for every
+// compound while either covalent kind is in play, and for a compound with
+// a second name while old names are on.
+bool acceptsSecondAnswer(const Compound &compound, const Settings &settings);
+
+// The names a name question on the compound accepts: its name, then its
+// second name where acceptsSecondAnswer() says so and it differs from the
+// name (compared without regard to letter case).
+QStringList acceptedNames(const Compound &compound, const Settings &settings);
+
 // The second accepted way of writing four covalent formulas ("CH2CH2" gives
 // "C2H4"); any other formula comes back as it is.
 QString rearrangeFormula(const QString &formula);
@@ -75,9 +86,10 @@ QString removeParentheses(const QString &text);
 
 // Whether a typed answer (plain digits) is the expected text: compared by
 // removeParentheses without regard to letter case. Also right: a name typed
-// without the blank before its parenthesis ("iron(III) oxide"), and
-// "phosphorus" where the data spell the element "phosphorous". An empty
-// expected text or an answer that is empty once trimmed never matches.
+// without the blank before its parenthesis ("iron(III) oxide"), and the
+// element phosphorus in either spelling, "phosphorus" or the common
+// "phosphorous". An empty expected text or an answer that is empty once
+// trimmed never matches.
 bool answerMatches(const QString &answer, const QString &expected);
 
 // ---- Easy-spelling word lists ----------------------------------------------

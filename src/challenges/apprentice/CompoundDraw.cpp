@@ -20,13 +20,16 @@ void CompoundDraw::start(const Settings &settings, const TableCounts &counts)
     previousQuestions_ = QStringList{historySentinel()};
 
     pool_.clear();
+    auto add = [this](const Compound &compound) {
+        pool_[compound.formula.toCaseFolded()].append(compound);
+    };
     // Ion pairs whose charges do not balance are never asked; without a
     // single pair that balances there are no ionic compounds to draw.
     ionicPairs_ = false;
     for (int p = 0; p < counts_.totalPosIons; ++p) {
         for (int n = 0; n < counts_.totalNegIons; ++n) {
             if (const std::optional<Compound> ionic = ionicCompound(p, n)) {
-                pool_.insert(ionic->formula.toCaseFolded());
+                add(*ionic);
                 ionicPairs_ = true;
             }
         }
@@ -37,12 +40,17 @@ void CompoundDraw::start(const Settings &settings, const TableCounts &counts)
         const int rows = kind == Kind::BasicCovalent ? counts_.totalCommonCovalent
                                                      : counts_.totalAnyCovalent;
         for (int row = 0; row < rows; ++row)
-            pool_.insert(covalentCompound(kind, row).formula.toCaseFolded());
+            add(covalentCompound(kind, row));
     }
     if (isAvailable(Kind::Acid)) {
         for (int row = 0; row < counts_.totalAcids; ++row)
-            pool_.insert(acidCompound(row, settings_.acidNames).formula.toCaseFolded());
+            add(acidCompound(row, settings_.acidNames));
     }
+}
+
+QList<Compound> CompoundDraw::compoundsWithFormula(const QString &formula) const
+{
+    return pool_.value(formula.toCaseFolded());
 }
 
 bool CompoundDraw::isAvailable(Kind kind) const

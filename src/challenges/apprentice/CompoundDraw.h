@@ -2,7 +2,8 @@
 
 #include "challenges/apprentice/ApprenticeRules.h"
 
-#include <QSet>
+#include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -37,6 +38,11 @@ public:
     // The number of different formulas the quiz can draw.
     int poolSize() const { return int(pool_.size()); }
     bool canDraw() const { return !pool_.isEmpty(); }
+    // Every compound this quiz can draw whose formula is the given one,
+    // compared without regard to letter case, in the order ionic, basic
+    // covalent, difficult covalent, acid: mostly one, two where the ions
+    // and a covalent table both give the formula (BiCl3).
+    QList<Compound> compoundsWithFormula(const QString &formula) const;
 
 private:
     bool isAvailable(Kind kind) const;
@@ -46,7 +52,7 @@ private:
     Settings settings_;
     TableCounts counts_;
     QStringList previousQuestions_{historySentinel()};
-    QSet<QString> pool_; // case-folded formulas
+    QHash<QString, QList<Compound>> pool_; // by case-folded formula
     bool ionicPairs_ = false; // some pair of ions balances
 };
 

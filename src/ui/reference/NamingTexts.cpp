@@ -28,7 +28,7 @@ QString ionsText()
 QString ionicCompoundsText()
 {
     return QStringLiteral(
-        "Ionic compounds are named from their constitutent positive and negative ions.  "
+        "Ionic compounds are named from their constituent positive and negative ions.  "
         "Unlike covalent compound names, prefixes for ion quantity are not used.  In modern "
         "nomenclature, a metal with more than one common valence takes a Roman numeral after "
         "the element name to show the ionic charge.  (Older nomenclature used different "
@@ -41,7 +41,7 @@ QString ionicCompoundsText()
 QString covalentCompoundsText()
 {
     return QStringLiteral(
-        "Covalent compounds are named from their constitutent elements, often with prefixes "
+        "Covalent compounds are named from their constituent elements, often with prefixes "
         "indicating how many atoms of the element are present.  The last element often takes "
         "the \"-ide\" suffix.  Many covalent compounds, especially organic compounds such as "
         "methane, have rules of their own, and the full nomenclature is far more involved "

@@ -55,19 +55,72 @@ bool sortsByNumber(int column)
     return column == IndexColumn || column == PercentColumn || column == TimeColumn;
 }
 
+namespace {
+
+// One cell of a record: `fields` are the line's six fields; the name and the
+// date may stop after one character more than a cell shows.
+QString cellOf(int column, const ScoreRecord &record, const std::array<QStringView, 6> &fields)
+{
+    switch (column) {
+    case IndexColumn:
+        return record.indexText();
+    case NameColumn:
+        return ScoreRecord::shown(fields[1]);
+    case ChallengeColumn:
+        if (const quiz::ChallengeRow *challenge = quiz::challengeByNumber(record.challenge))
+            return challenge->word;
+        return QString();
+    case DateColumn:
+        return ScoreRecord::shown(fields[3]);
+    case ScoreColumn:
+        return ScoreRecord::shown(fields[4]);
+    case PercentColumn:
+        return record.percentText();
+    case TimeColumn:
+        return record.secondsText();
+    default:
+        return QString();
+    }
+}
+
+ScoreRow rowOf(const std::array<QStringView, 6> &fields)
+{
+    const ScoreRecord record = ScoreRecord::fromFields(fields);
+    ScoreRow row;
+    for (int c = 0; c < ColumnCount; ++c)
+        row.cells[size_t(c)] = cellOf(c, record, fields);
+    return row;
+}
+
+// The six fields of a line's bytes decoded into `texts` (their storage used
+// again); the name and the date no further than one character beyond what a
+// cell shows.
+std::array<QStringView, 6> decodeFields(QByteArrayView line, QByteArrayView separator,
+                                        std::array<QString, 6> &texts)
+{
+    const std::array<QByteArrayView, 6> bytes = ScoreRecord::fields(line, separator);
+    std::array<QStringView, 6> fields;
+    for (size_t n = 0; n < 6; ++n) {
+        QByteArrayView field = bytes[n];
+        if (n == 1 || n == 3)
+            field = field.first(qMin(field.size(), ScoreRecord::ShownLength + 1));
+        ScoreLines::decode(field, texts[n]);
+        fields[n] = texts[n];
+    }
+    return fields;
+}
+
+} // namespace
+
 ScoreRow scoreRow(QStringView line, QStringView separator)
 {
-    const ScoreRecord record = ScoreRecord::parse(line, separator);
-    ScoreRow row;
-    row.cells[IndexColumn] = record.indexText();
-    row.cells[NameColumn] = record.name;
-    if (const quiz::ChallengeRow *challenge = quiz::challengeByNumber(record.challenge))
-        row.cells[ChallengeColumn] = challenge->word;
-    row.cells[DateColumn] = record.dateTime;
-    row.cells[ScoreColumn] = ScoreRecord::field(line, separator, 5).toString();
-    row.cells[PercentColumn] = record.percentText();
-    row.cells[TimeColumn] = record.secondsText();
-    return row;
+    return rowOf(ScoreRecord::fields(line, separator));
+}
+
+ScoreRow scoreRow(QByteArrayView line, QByteArrayView separator)
+{
+    std::array<QString, 6> texts;
+    return rowOf(decodeFields(line, separator, texts));
 }
 
 bool isBlankLine(QStringView line, QStringView separator)
@@ -94,7 +147,8 @@ int challengeForFilterRow(int row)
 }
 
 ScoreFilter::ScoreFilter(const QString &typedName, int filterRow)
-    : namePart_(orvantor::storedName(typedName)), challenge_(challengeForFilterRow(filterRow))
+    : namePart_(orvantor::storedName(typedName)), nameMatcher_(namePart_),
+      challenge_(challengeForFilterRow(filterRow))
 {
 }
 
@@ -108,50 +162,63 @@ bool ScoreFilter::passes(QStringView line, QStringView separator) const
 
 bool ScoreFilter::passes(QByteArrayView line, QByteArrayView separator, QString &field) const
 {
-    if (!namePart_.isEmpty()) {
-        ScoreLines::decode(ScoreRecord::field(line, separator, 2), field);
-        if (!field.contains(namePart_, Qt::CaseInsensitive))
-            return false;
-    }
+    if (!namePart_.isEmpty() && !nameMatcher_.isIn(ScoreRecord::field(line, separator, 2)))
+        return false;
     if (challenge_ == 0)
         return true;
     ScoreLines::decode(ScoreRecord::field(line, separator, 3), field);
     return wholeNumber(field) == challenge_;
 }
 
-// Each line is decoded into one text, used again from line to line.
-QList<ScoreRow> allRows(const ScoreLines &lines, QStringView separator)
+QList<qsizetype> listedLines(const ScoreLines &lines, QStringView separator)
 {
-    QList<ScoreRow> rows;
-    rows.reserve(lines.size());
+    QList<qsizetype> listed;
+    listed.reserve(lines.size());
     QString line;
     for (qsizetype i = 1; i < lines.size(); ++i) {
-        lines.decodeLine(i, line);
-        if (isBlankLine(line, separator))
-            continue;
-        rows.append(scoreRow(line, separator));
+        if (!isBlankLineAt(lines, i, separator, line))
+            listed.append(i);
+    }
+    return listed;
+}
+
+QList<qsizetype> filteredLines(const ScoreLines &lines, QStringView separator, const ScoreFilter &filter)
+{
+    QList<qsizetype> listed;
+    // The filter reads its fields from the bytes.
+    const QByteArray separatorBytes = ScoreLines::separatorBytes(separator);
+    QString text;
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        if (filter.passes(lines.bytesAt(i), separatorBytes, text) && !isBlankLineAt(lines, i, separator, text))
+            listed.append(i);
+    }
+    return listed;
+}
+
+namespace {
+
+QList<ScoreRow> rowsOf(const ScoreLines &lines, QStringView separator, const QList<qsizetype> &listed)
+{
+    const QByteArray separatorBytes = ScoreLines::separatorBytes(separator);
+    QList<ScoreRow> rows;
+    rows.reserve(listed.size());
+    for (qsizetype i : listed) {
+        rows.append(scoreRow(lines.bytesAt(i), separatorBytes));
         rows.last().line = i;
     }
     return rows;
 }
 
+} // namespace
+
+QList<ScoreRow> allRows(const ScoreLines &lines, QStringView separator)
+{
+    return rowsOf(lines, separator, listedLines(lines, separator));
+}
+
 QList<ScoreRow> filteredRows(const ScoreLines &lines, QStringView separator, const ScoreFilter &filter)
 {
-    QList<ScoreRow> rows;
-    // The filter reads its fields from the bytes; a line that passes is
-    // decoded for its row.
-    const QByteArray separatorBytes = ScoreLines::separatorBytes(separator);
-    QString line;
-    for (qsizetype i = 1; i < lines.size(); ++i) {
-        if (!filter.passes(lines.bytesAt(i), separatorBytes, line))
-            continue;
-        lines.decodeLine(i, line);
-        if (isBlankLine(line, separator))
-            continue;
-        rows.append(scoreRow(line, separator));
-        rows.last().line = i;
-    }
-    return rows;
+    return rowsOf(lines, separator, filteredLines(lines, separator, filter));
 }
 
 qsizetype recordCount(const ScoreLines &lines, QStringView separator)
@@ -191,6 +258,79 @@ bool cellLess(int column, QStringView a, QStringView b)
     if (sortsByNumber(column))
         return sortValue(a) < sortValue(b);
     return textLess(a, b);
+}
+
+} // namespace scores
+
+namespace scores {
+
+ColumnKeys::ColumnKeys(int column, const ScoreLines &lines, QStringView separator, const QList<qsizetype> &listed)
+    : column_(column), lines_(lines), separator_(ScoreLines::separatorBytes(separator)), listed_(listed)
+{
+    std::array<QString, 6> texts;
+    if (sortsByNumber(column)) {
+        numbers_.reserve(listed.size());
+        for (qsizetype i : listed) {
+            std::array<QStringView, 6> fields = decodeFields(lines.bytesAt(i), separator_, texts);
+            // The name and the date play no part in a number.
+            fields[1] = fields[3] = QStringView();
+            numbers_.append(sortValue(cellOf(column, ScoreRecord::fromFields(fields), fields)));
+        }
+        return;
+    }
+    starts_.reserve(listed.size() + 1);
+    cut_.reserve(listed.size());
+    constexpr qsizetype KeyLength = ScoreRecord::ShownLength;
+    for (qsizetype i : listed) {
+        starts_.append(texts_.size());
+        const QByteArrayView line = lines.bytesAt(i);
+        if (column == ChallengeColumn) {
+            std::array<QStringView, 6> fields = decodeFields(line, separator_, texts);
+            fields[1] = fields[3] = QStringView();
+            texts[0] = cellOf(column, ScoreRecord::fromFields(fields), fields);
+            cut_.append(false);
+        } else {
+            // Name, date and score: the field itself, one byte a character.
+            const QByteArrayView field =
+                ScoreRecord::field(line, separator_, column == NameColumn ? 2 : column == DateColumn ? 4 : 5);
+            ScoreLines::decode(field.first(qMin(field.size(), KeyLength)), texts[0]);
+            cut_.append(field.size() > KeyLength);
+        }
+        texts_ += texts[0];
+    }
+    starts_.append(texts_.size());
+    folded_.resize(texts_.size());
+    for (qsizetype k = 0; k < texts_.size(); ++k)
+        folded_[k] = texts_.at(k).toCaseFolded();
+}
+
+QString ColumnKeys::wholeText(qsizetype position) const
+{
+    const int n = column_ == NameColumn ? 2 : column_ == DateColumn ? 4 : 5;
+    QString text;
+    ScoreLines::decode(ScoreRecord::field(lines_.bytesAt(listed_.at(position)), separator_, n), text);
+    return text;
+}
+
+bool ColumnKeys::less(qsizetype a, qsizetype b) const
+{
+    if (sortsByNumber(column_))
+        return numbers_[a] < numbers_[b];
+    const auto cell = [this](const QString &text, qsizetype i) {
+        return QStringView(text).sliced(starts_[i], starts_[i + 1] - starts_[i]);
+    };
+    // As textLess: letter case ignored first, then as written.
+    const int folded = cell(folded_, a).compare(cell(folded_, b), Qt::CaseSensitive);
+    if (folded != 0)
+        return folded < 0;
+    if (cut_[a] || cut_[b]) {
+        // Equal as far as kept: a cut text is the longer one, unless both
+        // are cut.
+        if (!cut_[a] || !cut_[b])
+            return cut_[b];
+        return textLess(wholeText(a), wholeText(b));
+    }
+    return cell(texts_, a).compare(cell(texts_, b), Qt::CaseSensitive) < 0;
 }
 
 } // namespace scores

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/ScoreLines.h"
+#include "data/ScoreRecord.h"
 
 #include <QList>
 #include <QString>
@@ -42,8 +43,13 @@ struct ScoreRow
 // ("000012"), the name as stored, the challenge's word (empty for a number
 // that is no challenge), the date and time as stored, the score as stored,
 // the whole percentage ("80%"; empty without a usable total), the time in
-// seconds ("45.5 sec").
+// seconds ("45.5 sec"). Name, date and score are as a cell shows a field
+// (ScoreRecord::shown): a field longer than a cell shows is cut there.
 ScoreRow scoreRow(QStringView line, QStringView separator);
+// The same from a line's bytes (ScoreLines::bytesAt) with the separator's
+// (ScoreLines::separatorBytes), decoding no more of a long name or date than
+// its cell shows.
+ScoreRow scoreRow(QByteArrayView line, QByteArrayView separator);
 
 // A line whose fields are all empty (an empty line): no record.
 bool isBlankLine(QStringView line, QStringView separator);
@@ -74,14 +80,19 @@ public:
 
 private:
     QString namePart_;
+    ScoreLines::CaseBlindText nameMatcher_;
     int challenge_ = 0;
 };
 
-// The rows of every record of the loaded lines, in file order. Empty lines
-// are no records and are left out; no line hides the ones after it.
-QList<ScoreRow> allRows(const ScoreLines &lines, QStringView separator);
+// The lines (elements from 1) of every record of the loaded lines, in file
+// order. Empty lines are no records and are left out; no line hides the
+// ones after it.
+QList<qsizetype> listedLines(const ScoreLines &lines, QStringView separator);
+// The lines of the records that pass the filter, in file order.
+QList<qsizetype> filteredLines(const ScoreLines &lines, QStringView separator, const ScoreFilter &filter);
 
-// The rows of the records that pass the filter, in file order.
+// The rows of listedLines and filteredLines.
+QList<ScoreRow> allRows(const ScoreLines &lines, QStringView separator);
 QList<ScoreRow> filteredRows(const ScoreLines &lines, QStringView separator, const ScoreFilter &filter);
 
 // How many records the loaded lines hold (the rows of allRows).
@@ -104,5 +115,40 @@ double sortValue(QStringView cell);
 // ("10/10" comes before "8/10").
 bool cellLess(int column, QStringView a, QStringView b);
 bool textLess(QStringView a, QStringView b);
+
+// What one column's cells sort by, worked out once for listed lines (as
+// listedLines or filteredLines give them): the order of cellLess on the
+// cells with each field whole, however much of it a cell shows.
+class ColumnKeys
+{
+public:
+    ColumnKeys() = default;
+    ColumnKeys(int column, const ScoreLines &lines, QStringView separator, const QList<qsizetype> &listed);
+
+    int column() const { return column_; }
+    // True when the cell of listed line a comes before that of listed line
+    // b (positions in the list the keys were made for).
+    bool less(qsizetype a, qsizetype b) const;
+
+private:
+    // A text field's cell whole, from its line.
+    QString wholeText(qsizetype position) const;
+
+    int column_ = -1;
+    ScoreLines lines_;
+    QByteArray separator_;
+    QList<qsizetype> listed_;
+    // Numeric columns: each cell's sortValue.
+    QList<double> numbers_;
+    // Text columns: every cell's text one after another, each no longer
+    // than a cell shows (a longer one is marked cut and, where that much
+    // of it does not decide, compared whole from its line); and the same
+    // with each character folded as QString compares text without regard
+    // to case (one character for one, so both share the cells' starts).
+    QString texts_;
+    QString folded_;
+    QList<qsizetype> starts_;
+    QList<bool> cut_;
+};
 
 } // namespace scores

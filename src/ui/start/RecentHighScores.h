@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -43,7 +44,8 @@ public:
     // Puts one record with fraction f into place, pushing the last one out.
     void topScore(const QString &line, double f);
 
-    // The eleven rows of the list, one per slot.
+    // The eleven rows of the list, one per slot, each field as a cell shows
+    // it (ScoreRecord::shown).
     QList<Row> rows() const;
 
     // Best first; Placeholder where empty.
@@ -52,6 +54,26 @@ public:
     double bottomPercentage = 0.0;
 
 private:
+    // Makes room for a record of fraction f, pushing the last one out: the
+    // slot it takes.
+    int place(double f);
+
     // The fraction each slot was placed with (NaN while empty).
     double slotFraction_[SlotCount];
+    // While a list is built: the loaded line each slot holds (-1 for none).
+    // The lines are decoded once the list is built, not at every placing.
+    qsizetype slotLine_[SlotCount];
+    // The row of a slot's line.
+    static Row rowOf(const QString &line);
+
+    // Lines the last builds took, decoded and with their rows, and the
+    // generation of the lines they came from (ScoreLines::generation): a
+    // build of the same lines decodes only what no build before took.
+    struct DecodedLine
+    {
+        QString text;
+        Row row;
+    };
+    quint64 decodedGeneration_ = 0;
+    QHash<qsizetype, DecodedLine> decoded_;
 };

@@ -2,6 +2,9 @@
 #include "ui/widgets/gui/SelectEditField.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenu>
@@ -315,6 +318,70 @@ private slots:
         Menu::update();
         QVERIFY(enabled("EditUndo"));
         QVERIFY(!enabled("EditCopy"));
+    }
+
+    // Paste is offered in an editable text field or text area exactly while
+    // the clipboard holds text, at once after every change of it: a text
+    // copied by code or from a field, the clipboard emptied.
+    void pasteFollowsTheClipboard_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("text field") << "line";
+        QTest::newRow("text area") << "text";
+        QTest::newRow("plain text area") << "plain";
+    }
+    void pasteFollowsTheClipboard()
+    {
+        QFETCH(QString, kind);
+        QMainWindow window;
+        Menu::attachTo(&window);
+        auto *content = new QWidget;
+        auto *source = new QLineEdit(QStringLiteral("copied"), content);
+        QWidget *target = nullptr;
+        if (kind == "line")
+            target = new QLineEdit(content);
+        else if (kind == "text")
+            target = new QTextEdit(content);
+        else
+            target = new QPlainTextEdit(content);
+        target->move(0, 30);
+        window.setCentralWidget(content);
+        activate(&window);
+        QClipboard *clipboard = QGuiApplication::clipboard();
+        clipboard->clear();
+        target->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), target);
+        Menu::update();
+        QVERIFY(!enabled("EditPaste"));
+
+        clipboard->setText(QStringLiteral("from elsewhere"));
+        Menu::update();
+        QVERIFY(enabled("EditPaste"));
+        clipboard->clear();
+        Menu::update();
+        QVERIFY(!enabled("EditPaste"));
+
+        // Copied from a field of the program, then pasted by the item.
+        source->selectAll();
+        source->copy();
+        Menu::update();
+        QVERIFY(enabled("EditPaste"));
+        QVERIFY(Menu::dispatch("EditPaste"));
+        const QString pasted = kind == "line"    ? static_cast<QLineEdit *>(target)->text()
+                               : kind == "text" ? static_cast<QTextEdit *>(target)->toPlainText()
+                                                : static_cast<QPlainTextEdit *>(target)->toPlainText();
+        QCOMPARE(pasted, QStringLiteral("copied"));
+
+        // Nothing to paste into a field that cannot be edited.
+        if (auto *line = qobject_cast<QLineEdit *>(target))
+            line->setReadOnly(true);
+        else if (auto *text = qobject_cast<QTextEdit *>(target))
+            text->setReadOnly(true);
+        else
+            static_cast<QPlainTextEdit *>(target)->setReadOnly(true);
+        Menu::update();
+        QVERIFY(!enabled("EditPaste"));
+        clipboard->clear();
     }
 };
 

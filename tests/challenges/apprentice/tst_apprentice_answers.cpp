@@ -149,12 +149,43 @@ private slots:
         const QString pcl3 = QStringLiteral("difficult:PCl3");
         QTest::newRow("phosphorus spelled right")
             << "difficult" << pcl3 << "name" << "phosphorus trichloride" << true;
-        QTest::newRow("phosphorus as the data spell it")
+        QTest::newRow("phosphorus in the old spelling")
             << "difficult" << pcl3 << "name" << "phosphorous trichloride" << true;
         QTest::newRow("phosphorus in capitals")
             << "difficult" << pcl3 << "name" << "Phosphorus Trichloride" << true;
         QTest::newRow("phosphorus, wrong count")
             << "difficult" << pcl3 << "name" << "phosphorus tribromide" << false;
+
+        // A formula that both the ions and the difficult covalent table
+        // give: the student cannot tell which the draw took, so either name
+        // is right while both are in play.
+        const QString bismuth = QStringLiteral("ionic:bismuth/chloride");
+        QTest::newRow("BiCl3 from the ions, its own name")
+            << "difficult" << bismuth << "name" << "bismuth chloride" << true;
+        QTest::newRow("BiCl3 from the ions, the covalent name")
+            << "difficult" << bismuth << "name" << "Bismuth Trichloride" << true;
+        QTest::newRow("BiCl3 from the table, its own name")
+            << "difficult" << "difficult:BiCl3" << "name" << "bismuth trichloride" << true;
+        QTest::newRow("BiCl3 from the table, the ionic name")
+            << "difficult" << "difficult:BiCl3" << "name" << "bismuth chloride" << true;
+        QTest::newRow("SbCl3 from the ions, the covalent name")
+            << "difficult" << "ionic:antimony/chloride" << "name" << "antimony trichloride" << true;
+        QTest::newRow("SbCl3 from the table, the ionic name")
+            << "difficult" << "difficult:SbCl3" << "name" << "antimony chloride" << true;
+        QTest::newRow("SbF3 from the ions, the covalent name")
+            << "difficult" << "ionic:antimony/fluoride" << "name" << "antimony trifluoride" << true;
+        QTest::newRow("SbF3 from the table, the ionic name")
+            << "difficult" << "difficult:SbF3" << "name" << "antimony fluoride" << true;
+        QTest::newRow("BiCl3, another compound's name")
+            << "difficult" << bismuth << "name" << "antimony trichloride" << false;
+        QTest::newRow("BiCl3, wrong count")
+            << "difficult" << "difficult:BiCl3" << "name" << "bismuth trifluoride" << false;
+        QTest::newRow("BiCl3, a name of another question")
+            << "difficult,old" << bismuth << "name" << "ferric chloride" << false;
+        QTest::newRow("BiCl3, covalent table not in play")
+            << "basic" << bismuth << "name" << "bismuth trichloride" << false;
+        QTest::newRow("SbF3 as a formula question")
+            << "difficult" << "ionic:antimony/fluoride" << "formula" << "SbF3" << true;
     }
     void judging()
     {
@@ -323,7 +354,7 @@ private slots:
         QTest::newRow("IUPAC acids") << "acids,iupac" << QStringList{"tetraoxosulfuric", "hydrogen"}
                                      << QStringList{"sulfuric"} << QStringList{"acid"} << QStringList{};
         QTest::newRow("difficult, old names off")
-            << "difficult" << QStringList{"ethanol", "phosphorous", "ethene"}
+            << "difficult" << QStringList{"ethanol", "phosphorus", "ethene"}
             << QStringList{"ethyl", "acetylene"} << QStringList{"trichloride"}
             << QStringList{"alcohol"};
         QTest::newRow("difficult, old names on")

@@ -292,6 +292,49 @@ private slots:
         QCOMPARE(draw.draw()->formula, QStringLiteral("Al2O3"));
     }
 
+    // The formulas that more than one compound of a quiz gives, by the
+    // tables in play: only the ions and the difficult covalent table meet,
+    // on three formulas, found whatever their letter case.
+    void formulasGivenTwice_data()
+    {
+        QTest::addColumn<QString>("options");
+        QTest::addColumn<QStringList>("twice");
+        QTest::newRow("everything on") << "old,acids,both,basic,difficult"
+                                       << QStringList{"BiCl3", "SbCl3", "SbF3"};
+        QTest::newRow("difficult covalent off") << "old,acids,both,basic" << QStringList{};
+    }
+    void formulasGivenTwice()
+    {
+        QFETCH(QString, options);
+        QFETCH(QStringList, twice);
+        Setup setup;
+        const Settings settings = settingsFrom(options);
+        CompoundDraw draw;
+        draw.start(settings, builtInCounts(settings));
+        for (const QString &formula : twice) {
+            const QList<Compound> same = draw.compoundsWithFormula(formula.toLower());
+            QCOMPARE(same.size(), 2);
+            QCOMPARE(same.at(0).kind, Kind::Ionic);
+            QCOMPARE(same.at(1).kind, Kind::DifficultCovalent);
+            QCOMPARE(same.at(1).formula, formula);
+        }
+        QSet<QString> formulas;
+        const auto tally = [&](const TextTable &table, int rows) {
+            for (int row = 0; row < rows; ++row) {
+                const QString formula = table.at(row, 0);
+                if (draw.compoundsWithFormula(formula).size() > 1)
+                    formulas.insert(formula);
+            }
+        };
+        const TableCounts counts = builtInCounts(settings);
+        tally(Globals::eCommonCovalent, counts.totalCommonCovalent);
+        tally(Globals::eAnyCovalent, counts.totalAnyCovalent);
+        tally(Globals::eAcids, counts.totalAcids);
+        QCOMPARE(formulas, QSet<QString>(twice.cbegin(), twice.cend()));
+        QCOMPARE(draw.compoundsWithFormula(QStringLiteral("BiCl3")).size(), twice.isEmpty() ? 1 : 2);
+        QVERIFY(draw.compoundsWithFormula(QStringLiteral("H2O")).isEmpty());
+    }
+
     // 600 formulas, all different; the 601st question starts a fresh history.
     void historyCutBackAfter600()
     {

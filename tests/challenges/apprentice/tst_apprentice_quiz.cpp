@@ -50,8 +50,26 @@ private slots:
             << "old" << rust << true << Lead + "\niron (III) oxide or ferric oxide" << "";
         QTest::newRow("IUPAC acid names and covalent on")
             << "iupac,basic" << rust << true << Lead + "\niron (III) oxide or ferric oxide" << "";
+        QTest::newRow("old name accepted with covalent on")
+            << "basic" << rust << true << Lead + "\niron (III) oxide or ferric oxide" << "";
         QTest::newRow("acid, traditional names")
-            << "acids" << "acid:HCl" << true << Lead + "\nhydrochloric acid" << "";
+            << "acids" << "acid:HCl" << true
+            << Lead + "\nhydrochloric acid or hydrogen chloride" << "";
+        QTest::newRow("hydrofluoric acid, traditional names")
+            << "acids" << "acid:HF" << true
+            << Lead + "\nhydrofluoric acid or hydrogen fluoride" << "";
+        QTest::newRow("acid without a second name, traditional names")
+            << "acids" << "acid:H2SO4" << true << Lead + "\nsulfuric acid" << "";
+        QTest::newRow("BiCl3 from the ions, covalent table in play")
+            << "difficult" << "ionic:bismuth/chloride" << true
+            << Lead + "\nbismuth chloride or bismuth trichloride" << "";
+        QTest::newRow("BiCl3 from the table")
+            << "difficult" << "difficult:BiCl3" << true
+            << Lead + "\nbismuth trichloride or bismuth chloride" << "";
+        QTest::newRow("SbF3 from the ions, covalent table not in play")
+            << "old" << "ionic:antimony/fluoride" << true << Lead + "\nantimony fluoride" << "";
+        QTest::newRow("phosphorus")
+            << "difficult" << "difficult:PCl5" << true << Lead + "\nphosphorus pentachloride" << "";
         QTest::newRow("acid, IUPAC names")
             << "acids,iupac" << "acid:HCl" << true
             << Lead + "\nhydrochloric acid or hydrogen chloride" << "";

@@ -96,6 +96,62 @@ private slots:
         QVERIFY(!verdict.hint);
     }
 
+    // The rows whose configurations or names were mended, asked through a
+    // quiz from the pool of 111 elements: the field starts with the row's
+    // core, and the answer as stored, run together and in letter case of
+    // its own is right, the former value wrong.
+    void mendedRows_data()
+    {
+        QTest::addColumn<int>("elementRow"); // -1: an ion question
+        QTest::addColumn<int>("ionRow");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("prefill");
+        QTest::addColumn<QStringList>("right");
+        QTest::addColumn<QString>("wrong");
+
+        QTest::newRow("technetium")
+            << 42 << -1 << "technetium (Tc)" << "[Kr]"
+            << QStringList{"[Kr]5s2-4d5", "[kr]5S24D5"} << "[Kr]5s1-4d6";
+        QTest::newRow("cerium") << 57 << -1 << "cerium (Ce)" << "[Xe]"
+                                << QStringList{"[Xe]6s2-4f1-5d1", "[Xe]6s24f15d1"} << "[Xe]6s2-4f2";
+        QTest::newRow("plutonium") << 93 << -1 << "plutonium (Pu)" << "[Rn]"
+                                   << QStringList{"[Rn]7s2-5f6", "[Rn]7s25f6"} << "[Rn]7s2-5f5-6d1";
+        QTest::newRow("berkelium") << 96 << -1 << "berkelium (Bk)" << "[Rn]"
+                                   << QStringList{"[Rn]7s2-5f9", "[Rn]7s25f9"} << "[Rn]7s2-5f8-6d1";
+        QTest::newRow("nobelium") << 101 << -1 << "nobelium (No)" << "[Rn]"
+                                  << QStringList{"[Rn]7s2-5f14", "[Rn]7s25f14"}
+                                  << "[Rn]7s2-5f13-6d1";
+        QTest::newRow("lawrencium") << 102 << -1 << "lawrencium (Lr)" << "[Rn]"
+                                    << QStringList{"[Rn]7s2-5f14-7p1", "[Rn]7s25f147p1"}
+                                    << "[Rn]7s2-5f14-6d1";
+        QTest::newRow("gold (I)") << -1 << 22 << "gold (I)    (Au+)" << "[Xe]"
+                                  << QStringList{"[Xe]4f14-5d10", "[Xe]4f145d10"} << "[Xe]4f14";
+        QTest::newRow("manganese (VII)") << -1 << 18 << "manganese (VII)    (Mn7+)" << "[Ne]"
+                                         << QStringList{"[Ne]3s2-3p6", "[Ar]"} << "[Ar]4s2-3d5";
+    }
+    void mendedRows()
+    {
+        QFETCH(int, elementRow);
+        QFETCH(int, ionRow);
+        QFETCH(QString, shown);
+        QFETCH(QString, prefill);
+        QFETCH(QStringList, right);
+        QFETCH(QString, wrong);
+        Globals::c5includeElements = 111;
+        Globals::c5format = 2;
+        script(elementRow >= 0 ? QList<double>{row(elementRow, 111), kind(0)}
+                               : QList<double>{row(Boron, 111), kind(10), row(ionRow, 29)});
+        JourneymanChallenge challenge;
+        QuizEngine engine(challenge);
+        engine.initializeQuiz();
+        QCOMPARE(challenge.usingIon(), elementRow < 0);
+        QCOMPARE(elementRow < 0 ? challenge.drawnIonFormula() : challenge.questionText(), shown);
+        QCOMPARE(engine.entryText(), prefill);
+        for (const QString &typed : right)
+            QVERIFY2(challenge.isTextCorrect(typed).right, qPrintable(typed));
+        QVERIFY(!challenge.isTextCorrect(wrong).right);
+    }
+
     void acceptedForms_data()
     {
         QTest::addColumn<QString>("typed");

@@ -97,6 +97,8 @@ private slots:
                                          << cells({u"ozone", u"O₃", u"catena-trioxygen"});
         QTest::newRow("covalent, bismuth trichloride")
             << List::Covalent << 40 << 13 << cells({u"bismuth trichloride", u"BiCl₃", u""});
+        QTest::newRow("covalent, phosphorus trichloride")
+            << List::Covalent << 40 << 13 + 15 << cells({u"phosphorus trichloride", u"PCl₃", u""});
         QTest::newRow("covalent, last") << List::Covalent << 40 << -1
                                         << cells({u"xenon hexafluoride", u"XeF₆", u""});
         QTest::newRow("prefixes, first") << List::Prefixes << 10 << 0 << cells({u"mon-", u"1"});

@@ -234,6 +234,66 @@ private slots:
         QCOMPARE(centred, (QList<bool>{true, false, true, true, true, true, false}));
         QCOMPARE(numeric, (QList<bool>{true, false, false, false, false, true, true}));
     }
+
+    // A name, a date or a score far longer than a cell shows: the cell
+    // shows its start, from the text or from the bytes alike; the filter
+    // and the order take the field whole.
+    void longFieldsInCells()
+    {
+        const QString name = QStringLiteral("Start ") + QString(3000, QLatin1Char('x')) + QStringLiteral(" Tail");
+        const QString date = QString(1500, QLatin1Char('1'));
+        const QString line = QStringLiteral("200") + Lozenge + name + Lozenge + QStringLiteral("1") + Lozenge
+                             + date + Lozenge + QStringLiteral("6/10") + Lozenge + QStringLiteral("40000");
+        const ScoreRow row = scoreRow(line, Lozenge);
+        QCOMPARE(row.cells[NameColumn], name.left(1000) + QChar(0x2026));
+        QCOMPARE(row.cells[DateColumn], date.left(1000) + QChar(0x2026));
+        QCOMPARE(cellsOf(row), (QStringList{"000200", name.left(1000) + QChar(0x2026), "Scribe",
+                                            date.left(1000) + QChar(0x2026), "6/10", "60%", "40 sec"}));
+        const ScoreLines lines{QString(), line, QStringLiteral("201") + Lozenge + name + QStringLiteral("a")};
+        QCOMPARE(cellsOf(scoreRow(lines.bytesAt(1), ScoreLines::separatorBytes(Lozenge))), cellsOf(row));
+
+        QCOMPARE(linesOf(filteredRows(lines, Lozenge, ScoreFilter(QStringLiteral("x tail"), 0))),
+                 (QList<qsizetype>{1, 2}));
+        QCOMPARE(linesOf(filteredRows(lines, Lozenge, ScoreFilter(QStringLiteral("taila"), 0))),
+                 (QList<qsizetype>{2}));
+        // By the whole name: the two names differ after what a cell shows,
+        // and a third is as long as a cell shows and the start of both.
+        ScoreLines three = lines;
+        three.append(QStringLiteral("202") + Lozenge + name.left(1000));
+        const ColumnKeys keys(NameColumn, three, Lozenge, QList<qsizetype>{2, 1, 3});
+        QVERIFY(keys.less(1, 0));
+        QVERIFY(!keys.less(0, 1));
+        QVERIFY(keys.less(2, 0) && keys.less(2, 1));
+        QVERIFY(!keys.less(0, 2) && !keys.less(1, 2));
+    }
+
+    // The keys a column sorts by order the listed lines as cellLess orders
+    // their cells.
+    void columnKeysOrderAsTheCells_data()
+    {
+        QTest::addColumn<int>("column");
+        for (int c = 0; c < ColumnCount; ++c)
+            QTest::addRow("%s", qPrintable(headings().at(c))) << c;
+    }
+    void columnKeysOrderAsTheCells()
+    {
+        QFETCH(int, column);
+        // Besides the fixture: names that differ in letter case only, and
+        // letters beyond ASCII.
+        ScoreLines lines = Globals::scoreFile;
+        for (const char *name : {"ann", "ANN", "Ann", "\u00E9mile", "\u00C9mile", "Zed"})
+            lines.append(QStringLiteral("5") + Lozenge + QString::fromUtf8(name) + Lozenge + QStringLiteral("2")
+                         + Lozenge + QStringLiteral("1/2/26") + Lozenge + QStringLiteral("3/4") + Lozenge
+                         + QStringLiteral("1000"));
+        const QList<qsizetype> listed = listedLines(lines, Lozenge);
+        const QList<ScoreRow> rows = allRows(lines, Lozenge);
+        QCOMPARE(rows.size(), listed.size());
+        const ColumnKeys keys(column, lines, Lozenge, listed);
+        for (qsizetype a = 0; a < rows.size(); ++a) {
+            for (qsizetype b = 0; b < rows.size(); ++b)
+                QCOMPARE(keys.less(a, b), cellLess(column, rows[a].cells[column], rows[b].cells[column]));
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(TestScoreListing)

@@ -232,6 +232,17 @@ private slots:
         load({});
         list.buildTopScoreList(RecentHighScores::EveryoneHeading);
         QCOMPARE(slotIds(list), ids("- - - - - - - - - - -"));
+
+        // Other lines at the same places: the slots hold the new ones, also
+        // after lines were added in memory.
+        load({record(1, "Ann", "1", "9/10")});
+        list.buildTopScoreList(RecentHighScores::EveryoneHeading);
+        load({record(1, "Bob", "1", "9/10")});
+        list.buildTopScoreList(RecentHighScores::EveryoneHeading);
+        QCOMPARE(list.top10.first(), record(1, "Bob", "1", "9/10"));
+        Globals::scoreFile.append(record(2, "Cy", "1", "10/10"));
+        list.buildTopScoreList(RecentHighScores::EveryoneHeading);
+        QCOMPARE(list.top10.mid(0, 2), (QStringList{record(2, "Cy", "1", "10/10"), record(1, "Bob", "1", "9/10")}));
     }
 };
 

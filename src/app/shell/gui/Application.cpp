@@ -192,7 +192,14 @@ Application &App()
 void installMessageBoxes()
 {
     Messages::setHandler([](const QString &text) {
-        QMessageBox box(QApplication::activeWindow());
+        // Over the window in front; when none is active yet (the window
+        // system hands the activation back to the window under a message
+        // that has just closed only a moment later), over the modal window
+        // that holds the program, such as the next message of a series.
+        QWidget *over = QApplication::activeWindow();
+        if (!over)
+            over = QApplication::activeModalWidget();
+        QMessageBox box(over);
         box.setWindowTitle(QStringLiteral("Orvantor's Challenge"));
         box.setText(text);
         box.setStandardButtons(QMessageBox::Ok);

@@ -24,6 +24,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
 
 namespace {
@@ -97,8 +99,36 @@ QFont fontFor(prefs::Font font, QFont base)
     return base;
 }
 
+// The width at which the closed pop-up shows each of its items whole with
+// its font and the platform's style: the given width, or the least one
+// beyond it whose text field (within the frame, left of the arrow) holds
+// the widest item with the pixel the label keeps from either side.
+int widthShowingEveryItem(const QComboBox *menu, const QRect &given)
+{
+    int widest = 0;
+    for (int i = 0; i < menu->count(); ++i)
+        widest = qMax(widest, menu->fontMetrics().horizontalAdvance(menu->itemText(i)));
+    QStyleOptionComboBox option;
+    option.initFrom(menu);
+    option.frame = menu->hasFrame();
+    option.editable = menu->isEditable();
+    auto textRoom = [&](int width) {
+        option.rect = QRect(0, 0, width, given.height());
+        return menu->style()
+                   ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, menu)
+                   .width()
+               - 2;
+    };
+    int width = given.width();
+    // The text field grows with the pop-up, pixel for pixel in the usual
+    // styles: one step reaches the width, a few more cover any other.
+    for (int step = 0; step < 8 && textRoom(width) < widest; ++step)
+        width += widest - textRoom(width);
+    return width;
+}
+
 // The keys the window acts on, whatever control has the keyboard.
-enum class WindowKey { None, Tab, Lock, Unlock, Save, Cancel };
+enum class WindowKey { None, Tab, Lock, Unlock, Return, Cancel };
 
 WindowKey windowKey(const QKeyEvent *event)
 {
@@ -113,7 +143,7 @@ WindowKey windowKey(const QKeyEvent *event)
         return WindowKey::None;
     }
     if (key == Qt::Key_Return || key == Qt::Key_Enter)
-        return WindowKey::Save;
+        return WindowKey::Return;
     if (key == Qt::Key_Escape)
         return WindowKey::Cancel;
     return WindowKey::None;
@@ -141,7 +171,6 @@ PrefsDialog::PrefsDialog()
     for (const prefs::ControlDesign &design : prefs::controlDesigns()) {
         QWidget *widget = makeWidget(design);
         widget->setObjectName(prefs::controlName(design.id));
-        widget->setFont(fontFor(design.font, widget->font()));
         widget->setEnabled(design.enabled);
         if (!design.visible)
             widget->hide();
@@ -246,6 +275,10 @@ QWidget *PrefsDialog::makeWidget(const prefs::ControlDesign &design)
         widget = new Canvas(parent);
         break;
     }
+
+    widget->setFont(fontFor(design.font, widget->font()));
+    if (auto *menu = qobject_cast<QComboBox *>(widget))
+        geometry.setWidth(widthShowingEveryItem(menu, geometry));
 
     if (page)
         page->add(widget, geometry);
@@ -414,8 +447,13 @@ bool PrefsDialog::handleKey(QKeyEvent *event)
     case WindowKey::Unlock:
         UnlockButton()->click();
         break;
-    case WindowKey::Save:
-        control<QPushButton>(Control::PushButton1)->click();
+    case WindowKey::Return:
+        // As everywhere on this platform, Return presses the push button
+        // that has the keyboard; anywhere else it is Save's.
+        if (auto *button = qobject_cast<QPushButton *>(focusWidget()); button && button->isEnabled())
+            button->click();
+        else
+            control<QPushButton>(Control::PushButton1)->click();
         break;
     case WindowKey::Cancel:
         control<QPushButton>(Control::PushButton2)->click();

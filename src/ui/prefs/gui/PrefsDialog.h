@@ -19,7 +19,8 @@ class QTabWidget;
 // edits back to it.
 //
 // Keys: Ctrl+1 to Ctrl+6 pick a tab, Ctrl+L and Ctrl+U press Lock and
-// Unlock (also from a text field), Return saves, Escape cancels. Cancel, Escape
+// Unlock (also from a text field), Return presses the push button that has
+// the keyboard and saves anywhere else, Escape cancels. Cancel, Escape
 // and the close box store nothing. The window is modal to the application
 // and has its own menu bar.
 class PrefsDialog : public QMainWindow

@@ -8,6 +8,7 @@
 #include "ui/scores/ConfirmationTexts.h"
 #include "ui/scores/ScoreExport.h"
 #include "ui/scores/ScoreListing.h"
+#include "ui/scores/ScoreTable.h"
 #include "ui/scores/gui/GeneralDialog.h"
 #include "ui/widgets/gui/SelectEditField.h"
 #include "ui/widgets/gui/ShadedListbox.h"
@@ -56,46 +57,6 @@ QLabel *label(QWidget *parent, const QString &text, int pixels, Qt::Alignment al
     l->setAlignment(alignment);
     return l;
 }
-
-// One row of the list: its seven cells, and the numbers that Index, % and
-// Time sort by, read once.
-class ScoreItem : public QTreeWidgetItem
-{
-public:
-    explicit ScoreItem(std::array<QString, scores::ColumnCount> &&cells)
-        : QTreeWidgetItem(UserType), cells_(std::move(cells))
-    {
-        for (int c = 0; c < scores::ColumnCount; ++c)
-            numbers_[c] = scores::sortsByNumber(c) ? scores::sortValue(cells_[c]) : 0.0;
-    }
-
-    QVariant data(int column, int role) const override
-    {
-        if (column < 0 || column >= scores::ColumnCount)
-            return QVariant();
-        if (role == Qt::DisplayRole)
-            return cells_[column];
-        if (role == Qt::TextAlignmentRole)
-            return QVariant::fromValue(scores::isCentred(column) ? Qt::AlignCenter
-                                                                 : Qt::AlignLeft | Qt::AlignVCenter);
-        return QTreeWidgetItem::data(column, role);
-    }
-
-    bool operator<(const QTreeWidgetItem &other) const override
-    {
-        const int column = treeWidget()->sortColumn();
-        if (column < 0 || column >= scores::ColumnCount || other.type() != UserType)
-            return QTreeWidgetItem::operator<(other);
-        const auto &that = static_cast<const ScoreItem &>(other);
-        if (scores::sortsByNumber(column))
-            return numbers_[column] < that.numbers_[column];
-        return scores::textLess(cells_[column], that.cells_[column]);
-    }
-
-private:
-    std::array<QString, scores::ColumnCount> cells_;
-    std::array<double, scores::ColumnCount> numbers_{};
-};
 
 // The blank area over the hidden export type pop-up: it paints the window's
 // background and reports the release of a press on it with the keys held.
@@ -189,13 +150,10 @@ ScoresDialog::ScoresDialog()
     limitField_ = new SelectEditField(content);
     limitField_->setFont(pixelFont(limitField_->font(), 12));
 
-    listBox1_ = new ShadedListbox(content);
+    listBox1_ = new ShadedListView(content);
     listBox1_->setFont(pixelFont(listBox1_->font(), 11));
-    listBox1_->setColumnCount(scores::ColumnCount);
-    listBox1_->setHeaderLabels(scores::headings());
-    for (int c = 0; c < scores::ColumnCount; ++c)
-        listBox1_->headerItem()->setTextAlignment(
-            c, scores::isCentred(c) ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+    table_ = new ScoreTable(this);
+    listBox1_->setModel(table_);
     listBox1_->setColumnFractions({scores::ColumnWidths.begin(), scores::ColumnWidths.end()});
     listBox1_->header()->setSectionResizeMode(QHeaderView::Interactive);
     listBox1_->header()->setSectionsClickable(true);
@@ -319,10 +277,9 @@ void ScoresDialog::displayAllScores()
 {
     Busy busy(this);
     Displaymode = 0;
-    QList<scores::ScoreRow> rows = scores::allRows(Globals::scoreFile, Globals::specialChar);
-    const qsizetype count = rows.size();
-    fillList(std::move(rows));
-    fileSizeField_->setText(scores::totalRecordedText(count));
+    table_->listAll(Globals::scoreFile, Globals::specialChar);
+    listed();
+    fileSizeField_->setText(scores::totalRecordedText(table_->rowCount()));
     nameSizeField_->setText(QString());
 }
 
@@ -331,31 +288,20 @@ void ScoresDialog::displayOnlyName(const QString &namePart)
     Busy busy(this);
     Displaymode = 1;
     const scores::ScoreFilter filter(namePart, challengeLimitPopup_->currentIndex());
-    QList<scores::ScoreRow> rows = scores::filteredRows(Globals::scoreFile, Globals::specialChar, filter);
-    const qsizetype count = rows.size();
-    fillList(std::move(rows));
+    table_->listFiltered(Globals::scoreFile, Globals::specialChar, filter);
+    listed();
     // The total stays what it was while only the filters change; after a
     // deletion the loaded lines hold fewer records, and it says so.
     fileSizeField_->setText(
         scores::totalRecordedText(scores::recordCount(Globals::scoreFile, Globals::specialChar)));
-    nameSizeField_->setText(
-        scores::filteredCountText(limitField_->text(), challengeLimitPopup_->currentText(), count));
+    nameSizeField_->setText(scores::filteredCountText(limitField_->text(), challengeLimitPopup_->currentText(),
+                                                      table_->rowCount()));
 }
 
-void ScoresDialog::fillList(QList<scores::ScoreRow> &&rows)
+void ScoresDialog::listed()
 {
-    // The list is drawn once, when it is full, in file order with nothing
-    // selected.
-    listBox1_->setUpdatesEnabled(false);
-    listBox1_->clear();
     sortColumn_ = -1;
     listBox1_->header()->setSortIndicatorShown(false);
-    QList<QTreeWidgetItem *> items;
-    items.reserve(rows.size());
-    for (scores::ScoreRow &row : rows)
-        items.append(new ScoreItem(std::move(row.cells)));
-    listBox1_->addTopLevelItems(items);
-    listBox1_->setUpdatesEnabled(true);
 }
 
 void ScoresDialog::sortByHeading(int column)
@@ -366,7 +312,7 @@ void ScoresDialog::sortByHeading(int column)
     sortOrder_ = column == sortColumn_ && sortOrder_ == Qt::AscendingOrder ? Qt::DescendingOrder
                                                                           : Qt::AscendingOrder;
     sortColumn_ = column;
-    listBox1_->sortItems(column, sortOrder_);
+    table_->sort(column, sortOrder_);
     listBox1_->header()->setSortIndicator(column, sortOrder_);
     listBox1_->header()->setSortIndicatorShown(true);
 }
@@ -408,10 +354,10 @@ void ScoresDialog::DeleteSelectedButton_Action()
 
 void ScoresDialog::deleteSelected()
 {
-    const QList<QTreeWidgetItem *> selected = listBox1_->selectedItems();
+    const QModelIndexList selected = listBox1_->selectionModel()->selectedRows();
     if (selected.isEmpty() || isBusy())
         return;
-    const qint64 index = ScoreRecord::leadingIndex(selected.first()->text(scores::IndexColumn));
+    const qint64 index = ScoreRecord::leadingIndex(table_->cell(selected.first().row(), scores::IndexColumn));
     Busy busy(this);
     if (!orvantor::deleteScoreRecords(index)) {
         Messages::show(orvantor::scoreDeletionFailureMessage());

@@ -12,7 +12,8 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 class SelectEditField;
-class ShadedListbox;
+class ScoreTable;
+class ShadedListView;
 
 // The scores window: the records of the loaded score lines
 // (Globals::scoreFile) in a list of seven columns, narrowed by a name part
@@ -29,7 +30,7 @@ public:
     ~ScoresDialog() override;
 
     SelectEditField *limitField() const { return limitField_; }
-    ShadedListbox *ListBox1() const { return listBox1_; }
+    ShadedListView *ListBox1() const { return listBox1_; }
     QPushButton *DeleteAllButton() const { return deleteAllButton_; }
     QPushButton *DeleteSelectedButton() const { return deleteSelectedButton_; }
     QLabel *StaticText1() const { return staticText1_; }
@@ -89,12 +90,14 @@ private:
 
     // Lists as the filters ask: everything when neither narrows the list.
     void listByFilters();
-    void fillList(QList<scores::ScoreRow> &&rows);
+    // After a listing: drawn once, in file order, nothing selected.
+    void listed();
     void sortByHeading(int column);
     void placeControls();
 
     SelectEditField *limitField_ = nullptr;
-    ShadedListbox *listBox1_ = nullptr;
+    ShadedListView *listBox1_ = nullptr;
+    ScoreTable *table_ = nullptr;
     QPushButton *deleteAllButton_ = nullptr;
     QPushButton *deleteSelectedButton_ = nullptr;
     QLabel *staticText1_ = nullptr;

@@ -6,77 +6,119 @@
 
 namespace {
 
+// The start of a cell's text that `width` pixels can show, and one
+// character more, so that the style still ends it with "…". A cell of a
+// thousand characters is not laid out to its end at every paint for the
+// few dozen that show.
+QString visiblePart(const QString &text, const QFontMetrics &metrics, int width)
+{
+    constexpr qsizetype Short = 64; // laid out whole at little cost
+    if (text.size() <= Short)
+        return text;
+    int used = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        used += metrics.horizontalAdvance(text.at(i));
+        if (used > width)
+            return text.left(i + 2);
+    }
+    return text;
+}
+
 class ShadingDelegate : public QStyledItemDelegate
 {
 public:
-    explicit ShadingDelegate(ShadedListbox *list) : QStyledItemDelegate(list), list_(list) {}
+    ShadingDelegate(QTreeView *list, const ShadedRows *rows)
+        : QStyledItemDelegate(list), list_(list), rows_(rows)
+    {
+    }
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override
     {
         if (index.row() % 2 == 0)
-            painter->fillRect(option.rect, ShadedListbox::Shade);
+            painter->fillRect(option.rect, ShadedRows::Shade);
         QStyledItemDelegate::paint(painter, option, index);
     }
 
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
         QSize size = QStyledItemDelegate::sizeHint(option, index);
-        if (list_->rowHeight() > 0)
-            size.setHeight(list_->rowHeight());
+        if (rows_->rowHeight() > 0)
+            size.setHeight(rows_->rowHeight());
         return size;
     }
 
+protected:
+    void initStyleOption(QStyleOptionViewItem *option, const QModelIndex &index) const override
+    {
+        QStyledItemDelegate::initStyleOption(option, index);
+        // Without a cell to paint in (a size asked for), the list's width
+        // is the most any cell shows.
+        const int width = option->rect.width() > 0 ? option->rect.width() : list_->viewport()->width();
+        option->text = visiblePart(option->text, option->fontMetrics, width);
+    }
+
 private:
-    ShadedListbox *list_;
+    const QTreeView *list_;
+    const ShadedRows *rows_;
 };
 
 } // namespace
 
-ShadedListbox::ShadedListbox(QWidget *parent) : QTreeWidget(parent)
+ShadedRows::ShadedRows(QTreeView *list) : list_(list)
 {
-    setItemDelegate(new ShadingDelegate(this));
-    setRootIsDecorated(false);
-    setItemsExpandable(false);
-    setUniformRowHeights(true);
-    setAlternatingRowColors(false);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setDragEnabled(false);
-    setSortingEnabled(false);
-    setIndentation(0);
+    list->setItemDelegate(new ShadingDelegate(list, this));
+    list->setRootIsDecorated(false);
+    list->setItemsExpandable(false);
+    list->setUniformRowHeights(true);
+    list->setAlternatingRowColors(false);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setDragEnabled(false);
+    list->setSortingEnabled(false);
+    list->setIndentation(0);
 }
 
-void ShadedListbox::setColumnFractions(const QList<double> &fractions)
+void ShadedRows::setColumnFractions(const QList<double> &fractions)
 {
     fractions_ = fractions;
-    header()->setSectionResizeMode(QHeaderView::Fixed);
-    header()->setStretchLastSection(false);
+    list_->header()->setSectionResizeMode(QHeaderView::Fixed);
+    list_->header()->setStretchLastSection(false);
     applyColumnWidths();
 }
 
-void ShadedListbox::setRowHeight(int pixels)
+void ShadedRows::setRowHeight(int pixels)
 {
     rowHeight_ = pixels;
-    doItemsLayout();
+    list_->doItemsLayout();
 }
 
-void ShadedListbox::resizeEvent(QResizeEvent *event)
-{
-    QTreeWidget::resizeEvent(event);
-    applyColumnWidths();
-}
-
-void ShadedListbox::applyColumnWidths()
+void ShadedRows::applyColumnWidths()
 {
     if (fractions_.isEmpty())
         return;
-    const int total = viewport()->width();
+    const int total = list_->viewport()->width();
     int used = 0;
     for (int c = 0; c < fractions_.size(); ++c) {
         // The last column takes what is left, so the columns fill the width.
         const int width = c + 1 == fractions_.size() ? total - used
                                                      : qRound(total * fractions_.at(c));
-        header()->resizeSection(c, width);
+        list_->header()->resizeSection(c, width);
         used += width;
     }
+}
+
+ShadedListbox::ShadedListbox(QWidget *parent) : QTreeWidget(parent), rows_(this) {}
+
+void ShadedListbox::resizeEvent(QResizeEvent *event)
+{
+    QTreeWidget::resizeEvent(event);
+    rows_.applyColumnWidths();
+}
+
+ShadedListView::ShadedListView(QWidget *parent) : QTreeView(parent), rows_(this) {}
+
+void ShadedListView::resizeEvent(QResizeEvent *event)
+{
+    QTreeView::resizeEvent(event);
+    rows_.applyColumnWidths();
 }

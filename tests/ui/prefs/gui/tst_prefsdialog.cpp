@@ -3,6 +3,7 @@
 #include "NextModal.h"
 #include "TestSupport.h"
 #include "app/Lock.h"
+#include "app/Messages.h"
 #include "app/Preferences.h"
 #include "app/gui/Menu.h"
 #include "app/shell/gui/Application.h"
@@ -26,7 +27,12 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QMessageBox>
+#include <QScreen>
 #include <QSignalSpy>
+#include <QTimer>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -195,8 +201,16 @@ private slots:
             QWidget *widget = window->control(design.id);
             QVERIFY2(widget, qPrintable(name));
             QCOMPARE(widget->objectName(), name);
-            if (design.kind != prefs::Kind::TabPanel)
-                QCOMPARE(QRect(widget->mapTo(content, QPoint(0, 0)), widget->size()), design.geometry);
+            const QRect placed(widget->mapTo(content, QPoint(0, 0)), widget->size());
+            if (design.kind == prefs::Kind::PopupMenu) {
+                // A pop-up may be wider, to show its longest item whole
+                // (popUpMenusShowTheirLongestItemWhole).
+                QCOMPARE(placed.topLeft(), design.geometry.topLeft());
+                QCOMPARE(placed.height(), design.geometry.height());
+                QVERIFY2(placed.width() >= design.geometry.width(), qPrintable(name));
+            } else if (design.kind != prefs::Kind::TabPanel) {
+                QCOMPARE(placed, design.geometry);
+            }
             QCOMPARE(widget->isVisibleTo(window), design.visible);
             if (auto *label = qobject_cast<QLabel *>(widget); label && !design.text.isEmpty()
                 && design.id != Control::inPlayField && design.id != Control::c6InPlay)
@@ -209,6 +223,49 @@ private slots:
         QCOMPARE(window->TabPanel1()->geometry(), QRect(5, 31, 630, 250));
         // "&&" shows one "&".
         QCOMPARE(window->LockButton()->text(), QStringLiteral("Lock Preferences && Scores"));
+    }
+
+    // Every pop-up menu, closed, shows each of its items whole in the
+    // platform's font: it is as wide as its table says, or, where its longest
+    // item needs more, just wide enough for that item.
+    void popUpMenusShowTheirLongestItemWhole()
+    {
+        PrefsDialog *window = open();
+        QVERIFY(window);
+        int grown = 0;
+        for (const prefs::ControlDesign &design : prefs::controlDesigns()) {
+            if (design.kind != prefs::Kind::PopupMenu)
+                continue;
+            const QString name = prefs::controlName(design.id);
+            auto *menu = window->control<QComboBox>(design.id);
+            QVERIFY2(menu, qPrintable(name));
+            // The room the style gives a closed pop-up's text at a width: its
+            // text field, less the pixel the text keeps from either side.
+            auto textRoom = [menu](int width) {
+                QStyleOptionComboBox option;
+                option.initFrom(menu);
+                option.rect = QRect(0, 0, width, menu->height());
+                option.frame = menu->hasFrame();
+                option.editable = menu->isEditable();
+                return menu->style()
+                           ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, menu)
+                           .width()
+                       - 2;
+            };
+            int widest = 0;
+            for (int i = 0; i < menu->count(); ++i) {
+                const int needed = menu->fontMetrics().horizontalAdvance(menu->itemText(i));
+                widest = qMax(widest, needed);
+                QVERIFY2(needed <= textRoom(menu->width()), qPrintable(name + ": " + menu->itemText(i)));
+            }
+            if (menu->width() > design.geometry.width()) {
+                ++grown;
+                QVERIFY2(widest > textRoom(menu->width() - 1), qPrintable(name + " wider than needed"));
+            }
+        }
+        // At least the Journeyman's format pop-up needs more than its table
+        // gives it in any usual font.
+        QVERIFY(grown > 0);
     }
 
     // A change on each tab and below them, saved, is there when the window
@@ -325,6 +382,64 @@ private slots:
         QCOMPARE(PrefsTestData::fileValue(QStringLiteral("c2Number")), QStringLiteral("33"));
     }
 
+    // Return presses the push button that has the keyboard, as everywhere on
+    // this platform; with the keyboard elsewhere it saves.
+    void returnPressesTheFocusedButton_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("outcome");
+        for (int key : {int(Qt::Key_Return), int(Qt::Key_Enter)}) {
+            const QByteArray k = key == Qt::Key_Return ? "Return" : "Enter";
+            QTest::newRow(k + " on Cancel") << "PushButton2" << key << "cancelled";
+            QTest::newRow(k + " on Save") << "PushButton1" << key << "saved";
+            QTest::newRow(k + " on Lock") << "LockButton" << key << "Lock dialog";
+            QTest::newRow(k + " on Use Defaults") << "PushButton3" << key << "defaults";
+            QTest::newRow(k + " on All Ions") << "PushButton4" << key << "all ions";
+            QTest::newRow(k + " on a check box") << "prefPauseCheckBox" << key << "saved";
+        }
+    }
+    void returnPressesTheFocusedButton()
+    {
+        QFETCH(QString, control);
+        QFETCH(int, key);
+        QFETCH(QString, outcome);
+        const QByteArray before = fileBytes();
+        PrefsDialog *window = open();
+        QVERIFY(window);
+        typeInto(window, Control::c3numberField, QStringLiteral("17"));
+        QWidget *widget = onItsTab<QWidget>(window, prefs::controlNamed(QLatin1String(control.toLatin1())));
+        QTRY_COMPARE(QApplication::focusWidget(), widget);
+        bool lockDialogShown = false;
+        if (outcome == QLatin1String("Lock dialog")) {
+            onNextModal<LockDialog>([&lockDialogShown](LockDialog *d) {
+                lockDialogShown = true;
+                d->PushButton1()->click(); // Cancel
+            });
+        }
+        QPointer<PrefsDialog> leaving = window;
+        QTest::keyClick(widget, Qt::Key(key));
+        if (outcome == QLatin1String("cancelled") || outcome == QLatin1String("saved")) {
+            waitClosed(leaving);
+            QCOMPARE(Globals::c3number, outcome == QLatin1String("saved") ? 17 : 10);
+            if (outcome == QLatin1String("cancelled"))
+                QCOMPARE(fileBytes(), before);
+            return;
+        }
+        QCOMPARE(openWindow(), window);
+        QCOMPARE(Globals::c3number, 10);
+        if (outcome == QLatin1String("Lock dialog")) {
+            QVERIFY(lockDialogShown);
+        } else if (outcome == QLatin1String("defaults")) {
+            QCOMPARE(window->control<QLineEdit>(Control::c3numberField)->text(), QStringLiteral("10"));
+        } else {
+            auto *ions = window->control<IonListBox>(Control::IonListBox);
+            for (int r = 0; r < ions->topLevelItemCount(); ++r)
+                QCOMPARE(ions->topLevelItem(r)->checkState(0), Qt::Checked);
+        }
+        QCOMPARE(fileBytes(), before);
+    }
+
     // An open pop-up menu keeps Return and Escape for itself: Return picks
     // the highlighted item, Escape closes the menu; the window neither saves
     // nor cancels.
@@ -354,6 +469,62 @@ private slots:
         QCOMPARE(window->form().selectedIndex(Control::c1FormatPopup), index);
         QCOMPARE(Globals::c1format, 0);
         QCOMPARE(fileBytes(), before);
+    }
+
+    // Save's range-check messages, each a message box of the program, all
+    // stand over the preferences window: the first, and the ones after it,
+    // shown while the window is not yet active again.
+    void rangeMessagesStandOverTheWindow()
+    {
+        orvantor::installMessageBoxes();
+        struct RecordAgain
+        {
+            TestSupport::MessageRecorder &recorder;
+            ~RecordAgain()
+            {
+                Messages::setHandler([&r = recorder](const QString &text) { r.texts.append(text); });
+            }
+        } recordAgain{messages_};
+
+        PrefsDialog *window = open();
+        QVERIFY(window);
+        // Away from the middle of the screen, where a box without a window
+        // to stand over goes.
+        window->move(window->screen()->availableGeometry().topLeft() + QPoint(20, 10));
+        typeInto(window, Control::c1numberField, QStringLiteral("0"));
+        typeInto(window, Control::c5NumberField, QStringLiteral("0"));
+
+        struct Shown
+        {
+            QString text;
+            QWidget *parent;
+            QPoint centre;
+        };
+        QList<Shown> shown;
+        QTimer answer;
+        answer.setInterval(10);
+        connect(&answer, &QTimer::timeout, this, [&] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            shown.append({box->text(), box->parentWidget(), box->geometry().center()});
+            box->button(QMessageBox::Ok)->click();
+        });
+        answer.start();
+        QPointer<PrefsDialog> saved = window;
+        const QPoint windowCentre = window->geometry().center();
+        click(window, Control::PushButton1);
+        waitClosed(saved);
+        answer.stop();
+
+        // (The window is gone: its address is only compared.)
+        QCOMPARE(shown.size(), 2);
+        for (const Shown &box : shown) {
+            QVERIFY2(box.parent == static_cast<QWidget *>(window), qPrintable(box.text));
+            QVERIFY2((box.centre - windowCentre).manhattanLength() <= 20, qPrintable(box.text));
+        }
+        QCOMPARE(Globals::c1number, 5);
+        QCOMPARE(Globals::c5number, 5);
     }
 
     void ctrlDigitsPickTheTabs()

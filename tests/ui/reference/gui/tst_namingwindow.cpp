@@ -215,11 +215,14 @@ private slots:
         QCOMPARE(w->StaticText8()->text(), QStringLiteral("Negative Ions"));
         QCOMPARE(w->StaticText4()->text(), naming::ionicCompoundsText());
         QVERIFY(w->StaticText4()->text().startsWith(QStringLiteral(
-            "Ionic compounds are named from their constitutent positive and negative ions.")));
+            "Ionic compounds are named from their constituent positive and negative ions.")));
         QCOMPARE(w->StaticText7()->text(), QStringLiteral("Examples:"));
         QCOMPARE(w->PushButton1()->text(), QStringLiteral("Show More Examples"));
         QVERIFY(!w->PushButton1()->isDefault());
         QCOMPARE(w->StaticText5()->text(), naming::covalentCompoundsText());
+        QVERIFY(w->StaticText5()->text().startsWith(QStringLiteral(
+            "Covalent compounds are named from their constituent elements, often with prefixes "
+            "indicating how many atoms of the element are present.")));
         QVERIFY(w->StaticText5()->text().endsWith(QStringLiteral(
             "However, all of the covalent compounds appearing in the Apprentice's Challenge are "
             "listed below.")));

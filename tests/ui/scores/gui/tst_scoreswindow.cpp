@@ -32,16 +32,27 @@ namespace {
 const QByteArray Header = "Orvantor's Challege Score File.  Do not edit.\r";
 const QString DeletionFailure = orvantor::scoreDeletionFailureMessage();
 
+// The rows the list shows.
+int rowCount(QAbstractItemView *list)
+{
+    return list->model()->rowCount();
+}
+
 // One column's cells, top to bottom.
-QStringList column(ShadedListbox *list, int c)
+QStringList column(QAbstractItemView *list, int c)
 {
     QStringList cells;
-    for (int r = 0; r < list->topLevelItemCount(); ++r)
-        cells << list->topLevelItem(r)->text(c);
+    for (int r = 0; r < rowCount(list); ++r)
+        cells << list->model()->index(r, c).data().toString();
     return cells;
 }
 
-void clickHeading(ShadedListbox *list, int c)
+int alignment(QAbstractItemView *list, int r, int c)
+{
+    return list->model()->index(r, c).data(Qt::TextAlignmentRole).toInt();
+}
+
+void clickHeading(QTreeView *list, int c)
 {
     QHeaderView *header = list->header();
     QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier,
@@ -49,11 +60,11 @@ void clickHeading(ShadedListbox *list, int c)
                              header->height() / 2));
 }
 
-void selectIndex(ShadedListbox *list, const QString &index)
+void selectIndex(QAbstractItemView *list, const QString &index)
 {
-    for (int r = 0; r < list->topLevelItemCount(); ++r) {
-        if (list->topLevelItem(r)->text(0) == index) {
-            list->setCurrentItem(list->topLevelItem(r));
+    for (int r = 0; r < rowCount(list); ++r) {
+        if (list->model()->index(r, 0).data().toString() == index) {
+            list->setCurrentIndex(list->model()->index(r, 0));
             return;
         }
     }
@@ -105,7 +116,7 @@ private slots:
         ScoresDialog *w = openFromMenu();
         QVERIFY(w);
         // Listed before the command returns.
-        QCOMPARE(w->ListBox1()->topLevelItemCount(), 9);
+        QCOMPARE(rowCount(w->ListBox1()), 9);
         QCOMPARE(w->windowTitle(), QStringLiteral("Scores Overview"));
         QVERIFY(!w->isModal());
         QCOMPARE(w->centralWidget()->size(), QSize(630, 450));
@@ -121,9 +132,9 @@ private slots:
         QVERIFY(w->exportLabel()->isHidden());
         QVERIFY(w->Canvas1()->isVisible());
         QCOMPARE(column(w->ListBox1(), 0).first(), QStringLiteral("000001"));
-        QCOMPARE(w->ListBox1()->topLevelItem(0)->textAlignment(1) & Qt::AlignHorizontal_Mask,
+        QCOMPARE(alignment(w->ListBox1(), 0, 1) & Qt::AlignHorizontal_Mask,
                  int(Qt::AlignLeft));
-        QCOMPARE(w->ListBox1()->topLevelItem(0)->textAlignment(0) & Qt::AlignHorizontal_Mask,
+        QCOMPARE(alignment(w->ListBox1(), 0, 0) & Qt::AlignHorizontal_Mask,
                  int(Qt::AlignHCenter));
 
         // The command again: the same window, its filter kept.
@@ -134,7 +145,7 @@ private slots:
         // While a lock is set the open window only comes to the front ...
         Globals::prefPrefPass = QStringLiteral("a lock");
         QCOMPARE(openFromMenu(), w);
-        QCOMPARE(w->ListBox1()->topLevelItemCount(), 3);
+        QCOMPARE(rowCount(w->ListBox1()), 3);
 
         // ... and Close Window closes it; then no window opens without the
         // password.
@@ -148,7 +159,7 @@ private slots:
         w = openFromMenu();
         QVERIFY(w);
         QCOMPARE(w->limitField()->text(), QString());
-        QCOMPARE(w->ListBox1()->topLevelItemCount(), 9);
+        QCOMPARE(rowCount(w->ListBox1()), 9);
     }
 
     void controlsKeepTheirEdges()
@@ -198,7 +209,7 @@ private slots:
         QCOMPARE(w->Displaymode, 1);
 
         w->challengeLimitPopup()->setCurrentIndex(0);
-        QCOMPARE(w->ListBox1()->topLevelItemCount(), 9);
+        QCOMPARE(rowCount(w->ListBox1()), 9);
         QCOMPARE(w->nameSizeField()->text(), QString());
         QCOMPARE(w->Displaymode, 0);
     }
@@ -206,11 +217,20 @@ private slots:
     void headingsSort()
     {
         ScoresDialog *w = openFromMenu();
-        ShadedListbox *list = w->ListBox1();
+        ShadedListView *list = w->ListBox1();
+        selectIndex(list, QStringLiteral("000099"));
         clickHeading(list, 5);
         QCOMPARE(column(list, 5), (QStringList{"", "", "50%", "67%", "70%", "80%", "90%", "100%", "100%"}));
+        // The selected record stays selected where the sort puts it.
+        const QModelIndexList selected = list->selectionModel()->selectedRows();
+        QCOMPARE(selected.size(), 1);
+        QCOMPARE(selected.first().data().toString(), QStringLiteral("000099"));
+        QCOMPARE(list->currentIndex().row(), selected.first().row());
         clickHeading(list, 5);
         QCOMPARE(column(list, 5), (QStringList{"100%", "100%", "90%", "80%", "70%", "67%", "50%", "", ""}));
+        // A third click on the same heading: ascending again.
+        clickHeading(list, 5);
+        QCOMPARE(column(list, 5), (QStringList{"", "", "50%", "67%", "70%", "80%", "90%", "100%", "100%"}));
         clickHeading(list, 0);
         QCOMPARE(column(list, 0), (QStringList{"000000", "000001", "000002", "000012", "000012", "000014",
                                                "000099", "000100", "1234567"}));
@@ -225,10 +245,40 @@ private slots:
         QCOMPARE(column(list, 0), (QStringList{"000001", "000012", "000099", "000000", "000014"}));
     }
 
+    // A hand-edited name far longer than a cell shows: the cell shows its
+    // start; the record, the filter, deletion and export take it whole.
+    void longNamesAreCutInTheirCellsOnly()
+    {
+        const QByteArray name = "Start " + QByteArray(3000, 'x') + " Tail";
+        home_->write(ScoreFileName,
+                     fixture_ + "200\xD7" + name + "\xD7" "1\xD7" "1/7/26 9:00 AM\xD7" "6/10\xD7" "40000\r");
+        orvantor::loadScores();
+        ScoresDialog *w = openFromMenu();
+        ShadedListView *list = w->ListBox1();
+        QCOMPARE(rowCount(list), 10);
+        QCOMPARE(column(list, 1).last(), QString::fromLatin1(name.left(1000)) + QChar(0x2026));
+        QCOMPARE(column(list, 1).last().size(), 1001);
+
+        const QString path = home_->path() + QStringLiteral("/listing.txt");
+        ScoresDialog::setSaveDialog([&](QWidget *, const QString &, const QString &) { return path; });
+        w->PushButton1()->click();
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains("\r200\t" + name + "\tScribe\t"));
+
+        // Found by its end, which no cell shows.
+        QTest::keyClicks(w->limitField(), QStringLiteral("tail"));
+        QCOMPARE(column(list, 0), QStringList{"000200"});
+        selectIndex(list, QStringLiteral("000200"));
+        w->DeleteSelectedButton()->click();
+        QCOMPARE(home_->read(ScoreFileName), fixture_);
+        QCOMPARE(rowCount(list), 0);
+    }
+
     void deletingTheSelectedRecord()
     {
         ScoresDialog *w = openFromMenu();
-        ShadedListbox *list = w->ListBox1();
+        ShadedListView *list = w->ListBox1();
 
         // Nothing selected: nothing happens.
         list->clearSelection();
@@ -248,14 +298,14 @@ private slots:
         QCOMPARE(w->nameSizeField()->text(), QStringLiteral("Total scores for red / All: 2"));
         // The total counts the records left, not the ones listed before.
         QCOMPARE(w->fileSizeField()->text(), QStringLiteral("Total recorded scores: 7"));
-        QVERIFY(list->selectedItems().isEmpty());
+        QVERIFY(list->selectionModel()->selectedRows().isEmpty());
         QVERIFY(w->ListingText()->isHidden());
 
         // Unfiltered: every record listed again.
         w->limitField()->clear();
         selectIndex(list, QStringLiteral("1234567"));
         w->DeleteSelectedButton()->click();
-        QCOMPARE(list->topLevelItemCount(), 6);
+        QCOMPARE(rowCount(list), 6);
         QCOMPARE(w->fileSizeField()->text(), QStringLiteral("Total recorded scores: 6"));
         QVERIFY(!home_->read(ScoreFileName).contains("1234567"));
     }
@@ -274,7 +324,7 @@ private slots:
             messages << text;
             w->DeleteSelectedButton()->click();
             w->limitField()->setText(QStringLiteral("Cy"));
-            QCOMPARE(w->ListBox1()->topLevelItemCount(), 9);
+            QCOMPARE(rowCount(w->ListBox1()), 9);
         });
         w->DeleteSelectedButton()->click();
         Messages::setHandler(nullptr);
@@ -401,7 +451,7 @@ private slots:
             w->DeleteAllButton()->click();
             QCOMPARE(mode, 2);
             QCOMPARE(home_->read(ScoreFileName), fixture_);
-            QCOMPARE(w->ListBox1()->topLevelItemCount(), 3);
+            QCOMPARE(rowCount(w->ListBox1()), 3);
             QCOMPARE(Globals::scoreFile.size(), 11);
         }
 
@@ -409,7 +459,7 @@ private slots:
         w->DeleteAllButton()->click();
         QCOMPARE(home_->read(ScoreFileName), Header);
         QCOMPARE(Globals::scoreFile.toStringList(), QStringList{QString()});
-        QCOMPARE(w->ListBox1()->topLevelItemCount(), 0);
+        QCOMPARE(rowCount(w->ListBox1()), 0);
         QCOMPARE(w->fileSizeField()->text(), QStringLiteral("Total recorded scores: 0"));
         QCOMPARE(w->Displaymode, 0);
         QCOMPARE(w->limitField()->text(), QStringLiteral("red"));
@@ -434,7 +484,7 @@ private slots:
         QVERIFY(stayedOpen);
         QCOMPARE(messages.texts, QStringList{DeletionFailure});
         QCOMPARE(home_->read(ScoreFileName), fixture_);
-        QCOMPARE(w->ListBox1()->topLevelItemCount(), 9);
+        QCOMPARE(rowCount(w->ListBox1()), 9);
         QCOMPARE(Globals::scoreFile.size(), 11);
     }
 };

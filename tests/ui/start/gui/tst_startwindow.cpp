@@ -25,6 +25,8 @@
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QProgressBar>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -393,6 +395,31 @@ private slots:
         QVERIFY(w->ProgressBar1()->isHidden());
     }
 
+    // A hand-edited name far longer than a cell shows: the cell shows its
+    // start; the slot keeps the record whole and the name filter reads it
+    // whole.
+    void longNamesAreCutInTheirCellsOnly()
+    {
+        StartWindow *w = startWindow();
+        activate(w);
+        const QString name = QStringLiteral("Start ") + QString(3000, QLatin1Char('x')) + QStringLiteral(" Tail");
+        const QString record = QStringLiteral("7") + Sep + name + Sep + QStringLiteral("3") + Sep
+                               + QStringLiteral("1/7/26 9:00 AM") + Sep + QStringLiteral("10/10") + Sep
+                               + QStringLiteral("40000");
+        Globals::scoreFile = ScoreLines(QStringList{QString()} + fixtureRecords() + QStringList{record});
+        Globals::userName.clear();
+        w->displayTop10();
+        const QString shown = name.left(1000) + QChar(0x2026);
+        QCOMPARE(column(w->ListBox1(), 0).value(0), shown);
+        QCOMPARE(w->top10().value(0), record);
+
+        QTest::keyClicks(w->nameEntryField(), QStringLiteral("tail"));
+        QCOMPARE(column(w->ListBox1(), 0),
+                 (QStringList{shown, "", "", "", "", "", "", "", "", "", ""}));
+        QCOMPARE(column(w->ListBox1(), 3).value(0), QStringLiteral("10/10"));
+        w->nameEntryField()->clear();
+    }
+
     void elevenRowsShadedAndUnscrolled()
     {
         StartWindow *w = startWindow();
@@ -457,6 +484,47 @@ private slots:
         Menu::update();
         QVERIFY(Menu::item("EditSelectAll")->isEnabled());
         w->nameEntryField()->clear();
+    }
+
+    // The Edit menu opened from the keyboard serves the name field, though
+    // the menu bar holds the keyboard while it is driven; an item chosen
+    // there acts on the field.
+    void editMenuFromTheKeyboardServesTheNameField()
+    {
+        StartWindow *w = startWindow();
+        activate(w);
+        SelectEditField *field = w->nameEntryField();
+        field->clear();
+        field->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), field);
+        QGuiApplication::clipboard()->setText(QStringLiteral("Holt"));
+        QTest::keyClicks(field, QStringLiteral("Mia"));
+        QTest::keyClick(field, Qt::Key_Left, Qt::ShiftModifier);
+        QCOMPARE(field->selectedText(), QStringLiteral("a"));
+
+        QMenu *edit = w->menuBar()->findChild<QMenu *>(QStringLiteral("UntitledMenu5"));
+        QVERIFY(edit);
+        QTest::keyClick(field, Qt::Key_E, Qt::AltModifier);
+        QTRY_VERIFY(edit->isVisible());
+        for (const char *name : {"EditSelectAll", "EditUndo", "EditCut", "EditCopy", "EditPaste",
+                                 "EditClear"})
+            QVERIFY2(Menu::item(name)->isEnabled(), name);
+
+        // Select All, chosen by its letter.
+        QTest::keyClick(edit, Qt::Key_A);
+        QTRY_VERIFY(!edit->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), field);
+        QCOMPARE(field->selectedText(), QStringLiteral("Mia"));
+
+        // An empty field, the menu opened again: Select All stays grey.
+        field->clear();
+        QTest::keyClick(field, Qt::Key_E, Qt::AltModifier);
+        QTRY_VERIFY(edit->isVisible());
+        QVERIFY(!Menu::item("EditSelectAll")->isEnabled());
+        QVERIFY(Menu::item("EditPaste")->isEnabled());
+        QTest::keyClick(edit, Qt::Key_Escape);
+        QTRY_VERIFY(!edit->isVisible());
+        QGuiApplication::clipboard()->clear();
     }
 
     void nameReminder_data()
