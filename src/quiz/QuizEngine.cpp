@@ -6,6 +6,7 @@
 #include "quiz/QuizTexts.h"
 
 #include <limits>
+#include <utility>
 
 namespace quiz {
 
@@ -220,18 +221,31 @@ bool QuizEngine::closeRequested()
 
 void QuizEngine::deactivate()
 {
+    away_ = true;
     if (quizTimerOn_)
         quizClockPaused_ = true;
     stopQuizTimer();
-    stopQuestionTimer();
+    if (questionTimerOn_) {
+        heldCountdown_ = HeldCountdown::RunOn;
+        questionTimerOn_ = false;
+        emit questionTimerStopped();
+    }
 }
 
 void QuizEngine::activate()
 {
-    if (!quizClockPaused_ || phase_ == Phase::Idle || phase_ == Phase::Ended)
+    away_ = false;
+    if (std::exchange(quizClockPaused_, false) && phase_ != Phase::Idle && phase_ != Phase::Ended)
+        startQuizTimer();
+    // Only an open question counts down: one answered while it waited for
+    // the announcement has its successor's countdown to come.
+    const HeldCountdown held = std::exchange(heldCountdown_, HeldCountdown::None);
+    if (phase_ != Phase::Asking)
         return;
-    quizClockPaused_ = false;
-    startQuizTimer();
+    if (held == HeldCountdown::RunOn)
+        resumeQuestionTimer();
+    else if (held == HeldCountdown::Start)
+        startQuestionTimer();
 }
 
 // ---- For the challenge's own steps ---------------------------------------
@@ -295,9 +309,13 @@ void QuizEngine::askQuestion()
 
 void QuizEngine::stall()
 {
-    // Nothing is left to answer or to time: the readouts of guesses and
-    // time go, and only Stop Quiz Now or a close can end the quiz.
+    // Nothing is left to answer or to time: the quiz is held, its clock and
+    // countdown stopped for good (the results show the time until the
+    // hold), the readouts of guesses and time go, and only Stop Quiz Now or
+    // a close can end the quiz.
     phase_ = Phase::Stalled;
+    quizClockPaused_ = false;
+    stopQuizTimer();
     stopQuestionTimer();
     remainingText_ = questionsRemainingText(qint64(remainingQuestions_) - 1);
     guessVisible_ = false;
@@ -434,12 +452,27 @@ void QuizEngine::endQuiz()
 
 void QuizEngine::startQuestionTimer()
 {
+    // A question asked while another window is in front starts counting
+    // down once this one is in front again.
+    if (away_) {
+        heldCountdown_ = HeldCountdown::Start;
+        return;
+    }
+    heldCountdown_ = HeldCountdown::None;
     questionTimerOn_ = true;
     emit questionTimerStarted();
 }
 
+void QuizEngine::resumeQuestionTimer()
+{
+    questionTimerOn_ = true;
+    emit questionTimerResumed();
+}
+
 void QuizEngine::stopQuestionTimer()
 {
+    // The countdown is over, also one that stood still while away.
+    heldCountdown_ = HeldCountdown::None;
     if (!questionTimerOn_)
         return;
     questionTimerOn_ = false;

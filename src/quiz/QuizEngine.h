@@ -73,7 +73,8 @@ public:
         Asking,     // a question is open for answers
         Announcing, // a right answer is being announced; the judging waits
         Revealed,   // a lost question shows its answer; Continue goes on
-        Stalled,    // no question could be set up; only Stop Quiz Now and a
+        Stalled,    // no question could be set up: the quiz is held, its
+                    // clock and countdown stopped; only Stop Quiz Now and a
                     // close act, both ending the quiz
         Ended,      // the results are showing; nothing acts any more
     };
@@ -110,12 +111,16 @@ public:
     // acts as Stop Quiz Now (which waits out an announcement: nothing
     // happens then) and the window stays open.
     bool closeRequested();
-    // Another window came to the front: both timers stop. The quiz clock
-    // is paused, so the time away does not count; the question on screen
-    // keeps its countdown where it stopped (the next question has its own).
+    // Another window came to the front: both timers stop, so the time away
+    // counts for nothing. The quiz clock and the countdown of the question
+    // on screen stand where they were; a question asked meanwhile (after an
+    // announcement that ended in the background) waits with its countdown
+    // unstarted.
     void deactivate();
-    // The window is in front again: a quiz clock that a deactivation paused
-    // runs on. Before the quiz and after its end it does nothing.
+    // The window is in front again: a paused quiz clock runs on, and so
+    // does the countdown of a question still open (from where it stood, or
+    // from its start for a question asked while away). Before the quiz,
+    // after its end and while it is held it does nothing.
     void activate();
 
     // ---- For the challenge's own steps ------------------------------------
@@ -177,13 +182,16 @@ signals:
     // A new question is on show (the first, one after a right answer or
     // after Continue): the keyboard goes to the answer entry.
     void entryFocusRequested();
-    // (Re)start the one-second question timer from now / switch it off.
+    // Start the one-second question timer with a whole second to its
+    // first tick / run on the second it stood in when it stopped / switch
+    // it off.
     void questionTimerStarted();
+    void questionTimerResumed();
     void questionTimerStopped();
     void quizTimerStarted();
     void quizTimerStopped();
     // No question could be set up: show the message to the user. The quiz
-    // is Stalled: the answer controls are off and the question timer stops.
+    // is Stalled: the answer controls are off and both timers stop.
     void questionFailed(const QString &message);
     // Show "Correct!" for the given time, then call announcementFinished().
     void announcementRequested(int durationMs);
@@ -209,6 +217,7 @@ private:
     void endQuiz();
     void finishQuestion();
     void startQuestionTimer();
+    void resumeQuestionTimer();
     void stopQuestionTimer();
     void startQuizTimer();
     void stopQuizTimer();
@@ -242,8 +251,14 @@ private:
 
     bool questionTimerOn_ = false;
     bool quizTimerOn_ = false;
+    // Another window is in front: neither clock runs.
+    bool away_ = false;
     // The quiz clock stands still only while the window is not in front.
     bool quizClockPaused_ = false;
+    // What the countdown of the question on screen does once the window is
+    // in front again.
+    enum class HeldCountdown { None, RunOn, Start };
+    HeldCountdown heldCountdown_ = HeldCountdown::None;
 
     int depth_ = 0;
     bool dirty_ = false;

@@ -752,16 +752,16 @@ private slots:
         QCOMPARE(c.asked, 1);
     }
 
-    // Another window in front stops both clocks. Back in front, the quiz
-    // clock runs on without the time away; the question on screen keeps its
-    // countdown frozen and can still be answered, and the next question
-    // counts down again.
-    void deactivationPausesTheClock()
+    // Another window in front stops both clocks, and the time away counts
+    // for nothing. Back in front, the quiz clock and the question's
+    // countdown run on from where they stood, and the limit still holds.
+    void deactivationPausesBothClocks()
     {
         FakeChallenge c;
         QuizEngine e(c);
         QSignalSpy quizStarts(&e, &QuizEngine::quizTimerStarted);
         QSignalSpy questionStarts(&e, &QuizEngine::questionTimerStarted);
+        QSignalSpy questionResumes(&e, &QuizEngine::questionTimerResumed);
         e.initializeQuiz();
         for (int i = 0; i < 5; ++i) {
             e.quizTick();
@@ -782,42 +782,78 @@ private slots:
 
         e.activate();
         QVERIFY(e.isQuizTimerRunning());
-        QVERIFY(!e.isQuestionTimerRunning());
+        QVERIFY(e.isQuestionTimerRunning());
         QCOMPARE(quizStarts.count(), 2);
+        // Run on, not started afresh: the window keeps what was left of
+        // the second.
         QCOMPARE(questionStarts.count(), 1);
+        QCOMPARE(questionResumes.count(), 1);
         e.quizTick();
         e.questionTick();
         QCOMPARE(Globals::totalmsec, 6000.0);
-        QCOMPARE(e.timeBarValue(), 55);
+        QCOMPARE(e.timeBarValue(), 54);
         // Coming to the front while running starts nothing more.
         e.activate();
         QCOMPARE(quizStarts.count(), 2);
+        QCOMPARE(questionResumes.count(), 1);
 
-        answer(e, QStringLiteral("right"));
-        QVERIFY(e.isQuestionTimerRunning());
-        QCOMPARE(questionStarts.count(), 2);
-        e.quizTick();
-        e.questionTick();
-        QCOMPARE(Globals::totalmsec, 7000.0);
-        QCOMPARE(e.timeBarValue(), 59);
-
-        // Every time away is left out, a revealed question's too; Continue
-        // then starts the next countdown.
-        for (int i = 0; i < 3; ++i)
-            answer(e, QStringLiteral("wrong"));
+        // Away and back again and again: the limit is the one of the
+        // question, and its time-out judges the entry.
+        for (int i = 0; i < 54; ++i) {
+            e.deactivate();
+            e.questionTick();
+            e.activate();
+            e.questionTick();
+        }
+        QCOMPARE(c.judged, QStringList{QString()});
         QCOMPARE(e.phase(), Phase::Revealed);
+        QCOMPARE(e.remainingQuestions(), 9);
+
+        // A revealed question has no countdown to run on; Continue starts
+        // the next one.
         e.deactivate();
         e.quizTick();
         e.activate();
         QVERIFY(!e.isQuestionTimerRunning());
         e.quizTick();
-        QCOMPARE(Globals::totalmsec, 8000.0);
+        QCOMPARE(Globals::totalmsec, 7000.0);
         e.pressAnswerButton();
         QVERIFY(e.isQuestionTimerRunning());
+        QCOMPARE(questionStarts.count(), 2);
+        QCOMPARE(e.timeBarValue(), 60);
 
         QSignalSpy results(&e, &QuizEngine::resultsRequested);
         QVERIFY(e.stopQuizNow());
-        QCOMPARE(results.at(0).at(0).value<QuizOutcome>().elapsedMs, 8000.0);
+        QCOMPARE(results.at(0).at(0).value<QuizOutcome>().elapsedMs, 7000.0);
+    }
+
+    // An announcement that ends while the window is away asks the next
+    // question, whose countdown starts only once the window is in front.
+    void questionAskedWhileAwayStartsItsCountdownInFront()
+    {
+        Globals::prefAnnounceCorrect = true;
+        FakeChallenge c;
+        QuizEngine e(c);
+        QSignalSpy questionStarts(&e, &QuizEngine::questionTimerStarted);
+        QSignalSpy questionResumes(&e, &QuizEngine::questionTimerResumed);
+        e.initializeQuiz();
+        e.questionTick();
+        answer(e, QStringLiteral("right"));
+        QCOMPARE(e.phase(), Phase::Announcing);
+        e.deactivate();
+        e.announcementFinished();
+        QCOMPARE(c.asked, 2);
+        QVERIFY(!e.isQuestionTimerRunning());
+        QCOMPARE(questionStarts.count(), 1);
+        e.questionTick();
+        QCOMPARE(e.timeBarValue(), 60);
+
+        e.activate();
+        QVERIFY(e.isQuestionTimerRunning());
+        QCOMPARE(questionStarts.count(), 2);
+        QCOMPARE(questionResumes.count(), 0);
+        e.questionTick();
+        QCOMPARE(e.timeBarValue(), 59);
     }
 
     // Coming to the front starts no clock before a quiz or after its end,
@@ -971,8 +1007,9 @@ private slots:
         QCOMPARE(e.phase(), Phase::Stalled);
         QCOMPARE(e.failureMessage(), QStringLiteral("No question today."));
         QCOMPARE(questionStarts.count(), 0);
+        // Held, the quiz counts no time: its clock stops with the countdown.
         QVERIFY(!e.isQuestionTimerRunning());
-        QVERIFY(e.isQuizTimerRunning());
+        QVERIFY(!e.isQuizTimerRunning());
         QVERIFY(!e.isAnswerButtonVisible());
         QVERIFY(!e.isEntryEnabled());
         QVERIFY(!e.isGuessReadoutVisible());
@@ -980,9 +1017,17 @@ private slots:
         QCOMPARE(e.remainingText(), QStringLiteral("9 questions remaining"));
         QCOMPARE(e.scoreReadoutText(), QStringLiteral("Current score: 0/10"));
 
-        // Nothing answers, times out or goes on.
-        for (int i = 0; i < 100; ++i)
+        // Nothing answers, times out, goes on or counts time, not even
+        // after another window came to the front and went.
+        e.deactivate();
+        e.activate();
+        QVERIFY(!e.isQuizTimerRunning());
+        QVERIFY(!e.isQuestionTimerRunning());
+        for (int i = 0; i < 100; ++i) {
             e.questionTick();
+            e.quizTick();
+        }
+        QCOMPARE(Globals::totalmsec, 0.0);
         answer(e, QStringLiteral("right"));
         e.check();
         e.continueQuiz();
@@ -1000,6 +1045,7 @@ private slots:
             QVERIFY(e.stopQuizNow());
         QCOMPARE(e.phase(), Phase::Ended);
         QCOMPARE(results.count(), 1);
+        QCOMPARE(results.at(0).at(0).value<QuizOutcome>().elapsedMs, 0.0);
         QVERIFY(!e.isQuizTimerRunning());
         QCOMPARE(Globals::scoreC1, 0);
         QVERIFY(e.closeRequested());
@@ -1017,8 +1063,10 @@ private slots:
         e.initializeQuiz();
         QCOMPARE(failures.count(), 0);
         e.setEntryText(QStringLiteral("right"));
-        for (int i = 0; i < 60; ++i)
+        for (int i = 0; i < 60; ++i) {
+            e.quizTick();
             e.questionTick();
+        }
         QCOMPARE(c.judged, QStringList{"right"});
         QCOMPARE(failures.count(), 1);
         QCOMPARE(e.phase(), Phase::Stalled);
@@ -1026,6 +1074,13 @@ private slots:
         QCOMPARE(e.remainingQuestions(), 9);
         QCOMPARE(Globals::scoreC1, 1);
         QVERIFY(!e.isQuestionTimerRunning());
+        // The quiz clock stops where the hold began.
+        QVERIFY(!e.isQuizTimerRunning());
+        e.quizTick();
+        QCOMPARE(Globals::totalmsec, 60000.0);
+        QSignalSpy results(&e, &QuizEngine::resultsRequested);
+        QVERIFY(e.stopQuizNow());
+        QCOMPARE(results.at(0).at(0).value<QuizOutcome>().elapsedMs, 60000.0);
     }
 
     void extremePreferencesDoNotWrap()

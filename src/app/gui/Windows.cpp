@@ -8,6 +8,17 @@
 
 namespace Windows {
 
+void setMovableModalFrame(QWidget *window)
+{
+    if (!window)
+        return;
+    // A customised title bar with no button named: on X11 Qt turns it into
+    // window-manager hints that allow moving the window and nothing else
+    // (no close, minimise, maximise or resize).
+    const Qt::WindowType type = window->windowType() == Qt::Dialog ? Qt::Dialog : Qt::Window;
+    window->setWindowFlags(type | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+}
+
 void show(QWidget *window)
 {
     if (!window)
@@ -54,19 +65,6 @@ QList<QPointer<QWidget>> &modalWindows()
 {
     static QList<QPointer<QWidget>> windows;
     return windows;
-}
-
-// The registered modal window in front of all: the one shown last that is
-// not hidden.
-QWidget *frontModalWindow()
-{
-    QList<QPointer<QWidget>> &windows = modalWindows();
-    windows.removeAll(QPointer<QWidget>());
-    for (auto it = windows.crbegin(); it != windows.crend(); ++it) {
-        if (!(*it)->isHidden())
-            return it->data();
-    }
-    return nullptr;
 }
 
 // The windows that stay usable over the registered modal windows.
@@ -149,6 +147,18 @@ public:
 };
 
 } // namespace
+
+QWidget *frontModalWindow()
+{
+    // The one shown last that is not hidden.
+    QList<QPointer<QWidget>> &windows = modalWindows();
+    windows.removeAll(QPointer<QWidget>());
+    for (auto it = windows.crbegin(); it != windows.crend(); ++it) {
+        if (!(*it)->isHidden())
+            return it->data();
+    }
+    return nullptr;
+}
 
 bool applicationModalWindowUp()
 {

@@ -22,6 +22,13 @@ class QScreen;
 // existing window to the front (the framework's Show).
 namespace Windows {
 
+// Asks the window manager for the frame of a movable modal window: a title
+// bar to move the window by, and no close, minimise or maximise button. The
+// window manager's own close command (Alt+F4 and the like) still reaches
+// the window's close event. A dialog stays a dialog. Called in the
+// window's constructor, before it is shown.
+void setMovableModalFrame(QWidget *window);
+
 // Shows the window, or brings it to the front when it is open.
 void show(QWidget *window);
 
@@ -68,6 +75,9 @@ bool applicationModalWindowUp();
 //
 // Called in the constructor of such a modal window.
 void registerModalWindow(QWidget *modalWindow);
+// The registered modal window in front of the others; nullptr when none is
+// up.
+QWidget *frontModalWindow();
 // Called in the constructor of a window that stays usable over them.
 void keepUsableOverModalWindows(QWidget *window);
 

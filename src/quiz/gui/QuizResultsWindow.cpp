@@ -53,7 +53,7 @@ QuizResultsWindow::QuizResultsWindow(const quiz::QuizOutcome &outcome)
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("c%1ScoreWindow").arg(challengeNumber));
     // A movable modal window without close, minimise or maximise button.
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
+    Windows::setMovableModalFrame(this);
     setWindowModality(Qt::ApplicationModal);
     setWindowTitle(QStringLiteral("Results"));
 

@@ -46,7 +46,7 @@ QuizWindow::QuizWindow(std::unique_ptr<quiz::QuizChallenge> challenge, QLineEdit
 {
     setAttribute(Qt::WA_DeleteOnClose);
     // A movable modal window without close, minimise or maximise button.
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
+    Windows::setMovableModalFrame(this);
     setWindowModality(Qt::ApplicationModal);
 
     engine_ = new quiz::QuizEngine(*challenge_, this);
@@ -96,32 +96,20 @@ QuizWindow::QuizWindow(std::unique_ptr<quiz::QuizChallenge> challenge, QLineEdit
     setTextColour(explanationLabel_, Red);
     explanationLabel_->hide();
 
-    questionTimer_.setInterval(1000);
-    quizTimer_.setInterval(1000);
-    // Seconds as long as the clock's: a default timer may fire up to 5%
-    // early, which would count a 100-second quiz as 105 seconds.
-    questionTimer_.setTimerType(Qt::PreciseTimer);
-    quizTimer_.setTimerType(Qt::PreciseTimer);
     connect(&questionTimer_, &QTimer::timeout, engine_, &quiz::QuizEngine::questionTick);
     connect(&quizTimer_, &QTimer::timeout, engine_, &quiz::QuizEngine::quizTick);
-    connect(engine_, &quiz::QuizEngine::questionTimerStarted, this,
-            [this] { questionTimer_.start(1000); });
-    connect(engine_, &quiz::QuizEngine::questionTimerStopped, &questionTimer_, &QTimer::stop);
-    // A quiz clock paused part-way through a second runs that second out
-    // first when it goes on, so neither the time away nor the time in front
-    // before it is lost.
-    connect(engine_, &quiz::QuizEngine::quizTimerStarted, this, [this] {
-        quizTimer_.start(quizSecondLeftMs_ >= 0 ? quizSecondLeftMs_ : 1000);
-        quizSecondLeftMs_ = -1;
-    });
-    connect(engine_, &quiz::QuizEngine::quizTimerStopped, this, [this] {
-        quizSecondLeftMs_ = quizTimer_.isActive() ? quizTimer_.remainingTime() : -1;
-        quizTimer_.stop();
-    });
-    connect(&quizTimer_, &QTimer::timeout, this, [this] {
-        if (quizTimer_.interval() != 1000)
-            quizTimer_.setInterval(1000);
-    });
+    // A clock that another window stopped part-way through a second runs
+    // that second out first when it goes on, so neither the time away nor
+    // the time in front before it is lost.
+    connect(engine_, &quiz::QuizEngine::questionTimerStarted, &questionTimer_,
+            &SecondsTimer::startAfresh);
+    connect(engine_, &quiz::QuizEngine::questionTimerResumed, &questionTimer_,
+            &SecondsTimer::resume);
+    connect(engine_, &quiz::QuizEngine::questionTimerStopped, &questionTimer_,
+            &SecondsTimer::pause);
+    // The quiz clock starts once a quiz; every later start goes on.
+    connect(engine_, &quiz::QuizEngine::quizTimerStarted, &quizTimer_, &SecondsTimer::resume);
+    connect(engine_, &quiz::QuizEngine::quizTimerStopped, &quizTimer_, &SecondsTimer::pause);
 
     connect(engine_, &quiz::QuizEngine::changed, this, &QuizWindow::render);
     connect(engine_, &quiz::QuizEngine::entryTextReset, this, &QuizWindow::resetEntry);

@@ -3,11 +3,11 @@
 #include "app/gui/Menu.h"
 #include "quiz/QuizChallenge.h"
 #include "quiz/QuizEngine.h"
+#include "quiz/gui/SecondsTimer.h"
 
 #include <QMainWindow>
 #include <QPalette>
 #include <QPointer>
-#include <QTimer>
 #include <memory>
 
 class QAction;
@@ -87,8 +87,8 @@ public:
     QLabel *soFarField() const { return soFarField_; }
     QLabel *explanationLabel() const { return explanationLabel_; }
     QPushButton *answerButton() const { return answerButton_; }
-    QTimer *questionTimer() { return &questionTimer_; }
-    QTimer *quizTimer() { return &quizTimer_; }
+    SecondsTimer *questionTimer() { return &questionTimer_; }
+    SecondsTimer *quizTimer() { return &quizTimer_; }
     // The menu's Stop Quiz Now command (Ctrl+period).
     static QAction *stopQuizNowAction();
     // The "Correct!" announcement while one shows over this window.
@@ -169,12 +169,10 @@ private:
     QLabel *soFarField_ = nullptr;
     QLabel *explanationLabel_ = nullptr;
     QPushButton *answerButton_ = nullptr;
-    QTimer questionTimer_;
-    QTimer quizTimer_;
+    SecondsTimer questionTimer_;
+    SecondsTimer quizTimer_;
     QPointer<CorrectWindow> announcement_;
     QPointer<QWidget> focusBeforeAnnouncement_;
-    // What was left of the quiz clock's second when it was paused; -1 none.
-    int quizSecondLeftMs_ = -1;
 
     bool opened_ = false;
     bool wasActive_ = false;

@@ -20,10 +20,13 @@ inline constexpr FormulaStyle BlacksmithExplanation{
 // The Apprentice's compound formulas, centred. On the question canvas (L from
 // the question label): large L on H - (L + 6), small L - 6 lowered 6 pixels,
 // black. The revealed answer (L from the explanation label): large L + 10 on
-// H - (L + 10), small L + 6 lowered 9 pixels, red.
+// H - (L + 10), small L + 6 lowered 9 pixels, red; on its narrow canvas a
+// formula too wide for it at that size is drawn smaller, as the Apothecary's
+// species are, until the whole text at the large size fits the canvas
+// (never below 8 pixels), so none starts left of the canvas.
 inline constexpr FormulaStyle ApprenticeQuestion{.large = {0, 6}, .small = {-6, 0}};
 inline constexpr FormulaStyle ApprenticeExplanation{
-    .large = {10, 10}, .small = {6, 1}, .ink = Ink::Red};
+    .large = {10, 10}, .small = {6, 1}, .fitMargin = 0, .fitFloor = 8, .ink = Ink::Red};
 
 // The Apothecary's species ("2H2O  +", the last reactant ending in the arrow
 // character 26), L from the coefficient box and fitted so that the whole

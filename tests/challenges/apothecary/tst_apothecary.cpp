@@ -478,35 +478,47 @@ private slots:
     }
 
     // The first counted wrong guess fills one box, chosen among the species
-    // with equal chances; later ones fill nothing more.
+    // with equal chances; later ones fill nothing more. A product's box
+    // lies after the three reactant boxes however many reactants the
+    // equation has.
     void hintOncePerEquation_data()
     {
+        QTest::addColumn<QString>("equation");
+        QTest::addColumn<QList<int>>("shown");
         QTest::addColumn<double>("fraction");
         QTest::addColumn<int>("box");
         QTest::addColumn<QString>("coefficient");
-        QTest::newRow("reactant 1") << 0.0 << 0 << "2";
-        QTest::newRow("reactant 2") << 0.3 << 1 << "1";
-        QTest::newRow("product 1") << 0.6 << 3 << "1";
-        QTest::newRow("product 2") << 0.99 << 4 << "2";
+        const QList<int> thermiteBoxes{0, 1, 3, 4};
+        QTest::newRow("reactant 1") << Thermite << thermiteBoxes << 0.0 << 0 << "2";
+        QTest::newRow("reactant 2") << Thermite << thermiteBoxes << 0.3 << 1 << "1";
+        QTest::newRow("product 1") << Thermite << thermiteBoxes << 0.6 << 3 << "1";
+        QTest::newRow("product 2") << Thermite << thermiteBoxes << 0.99 << 4 << "2";
+        QTest::newRow("product 1 of one reactant and two products")
+            << QStringLiteral("2H2O2 > 2H2O + O2") << QList<int>{0, 3, 4} << 0.4 << 3 << "2";
     }
     void hintOncePerEquation()
     {
+        QFETCH(QString, equation);
+        QFETCH(QList<int>, shown);
         QFETCH(double, fraction);
         QFETCH(int, box);
         QFETCH(QString, coefficient);
-        loadBanks(Thermite);
+        loadBanks(equation);
         script({EasyDraw, 0.0, fraction, 0.0});
         ApothecaryChallenge c;
         QuizEngine e(c);
         e.initializeQuiz();
         QCOMPARE(c.hintBox(), -1);
         QVERIFY(!c.revealedHint());
-        typeBoxes(c, {0, 1, 3, 4}, {"3", "3", "3", "3"});
+        const QStringList threes(shown.size(), QStringLiteral("3"));
+        typeBoxes(c, shown, threes);
         e.check();
         QCOMPARE(e.guessText(), QStringLiteral("2 guesses remaining"));
         QVERIFY(c.revealedHint());
         QCOMPARE(c.hintBox(), box);
-        QStringList expected{"3", "3", "", "3", "3", ""};
+        QStringList expected(BoxCount);
+        for (int b : shown)
+            expected[b] = QStringLiteral("3");
         expected[box] = coefficient;
         QCOMPARE(boxTexts(c), expected);
         QVERIFY(allBoxesAre(c, Black));

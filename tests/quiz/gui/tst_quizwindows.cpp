@@ -8,6 +8,8 @@
 #include "quiz/gui/BackdropWindow.h"
 #include "quiz/gui/CorrectWindow.h"
 #include "quiz/gui/QuizResultsWindow.h"
+#include "ui/reference/gui/AboutDialog.h"
+#include "ui/reference/gui/HelpWindow.h"
 
 #include <QAction>
 #include <QElapsedTimer>
@@ -333,39 +335,71 @@ private slots:
         }
     }
 
-    // Another window coming to the front stops both clocks. Back in front,
-    // the quiz clock runs on from where it was in its second; the question
-    // on screen can still be answered, and the next one counts down again.
-    void deactivationPausesTheClock()
+    // Another window coming to the front (the help, the about box, any
+    // other) stops both clocks, so the time away counts for nothing. Back
+    // in front, the quiz clock and the question's countdown run on from
+    // where they stood in their second; the next question counts down
+    // afresh.
+    void deactivationPausesBothClocks_data()
     {
+        QTest::addColumn<QString>("front");
+        QTest::newRow("help") << "help";
+        QTest::newRow("about box") << "about";
+        QTest::newRow("another window") << "other";
+    }
+    void deactivationPausesBothClocks()
+    {
+        QFETCH(QString, front);
         Globals::prefAnnounceCorrect = false;
         C1Window *window = c1Window();
         QVERIFY(QTest::qWaitForWindowActive(window));
         QTest::qWait(400);
-        const double before = Globals::totalmsec;
-        QWidget other;
-        other.show();
-        other.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&other));
+
+        QPointer<QWidget> other;
+        if (front == QLatin1String("help"))
+            other = helpWindow();
+        else if (front == QLatin1String("about"))
+            other = aboutDialog();
+        else
+            other = new QWidget;
+        other->setAttribute(Qt::WA_DeleteOnClose);
+        Windows::show(other);
+        // Shown over the modal quiz, a kept window is let through as it
+        // shows; headless, its activation must then be asked for again.
+        other->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), other.data());
         QVERIFY(!window->questionTimer()->isActive());
         QVERIFY(!window->quizTimer()->isActive());
+        const double before = Globals::totalmsec;
+        const int barBefore = window->TimeLimitBar()->value();
+        const int questionLeft = window->questionTimer()->secondLeftMs();
+        const int quizLeft = window->quizTimer()->secondLeftMs();
+        QVERIFY(questionLeft >= 0 && questionLeft <= 1000);
+        QVERIFY(quizLeft >= 0 && quizLeft <= 1000);
         QTest::qWait(1200);
         QCOMPARE(Globals::totalmsec, before);
-        other.close();
+        QCOMPARE(window->TimeLimitBar()->value(), barBefore);
+
+        other->close();
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
         QVERIFY(window->quizTimer()->isActive());
-        QVERIFY(!window->questionTimer()->isActive());
-        // The rest of the second it stopped in, not a whole new second.
-        QVERIFY(window->quizTimer()->remainingTime() < 900);
+        QVERIFY(window->questionTimer()->isActive());
+        // The rest of the second each stopped in, not a whole new second.
+        QCOMPARE(window->quizTimer()->interval(), quizLeft);
+        QCOMPARE(window->questionTimer()->interval(), questionLeft);
         QTRY_COMPARE(Globals::totalmsec, before + 1000.0);
-        QCOMPARE(window->quizTimer()->interval(), 1000);
+        QTRY_COMPARE(window->TimeLimitBar()->value(), barBefore - 1);
+        QTRY_COMPARE(window->quizTimer()->interval(), 1000);
+        QTRY_COMPARE(window->questionTimer()->interval(), 1000);
+        QVERIFY(window->TimeLimitBar()->value() < 60);
 
         QTest::keyClicks(window->responseField(), window->scribe().correctAnswer());
         QTest::keyClick(window->responseField(), Qt::Key_Return);
         QCOMPARE(Globals::scoreC1, 1);
         QVERIFY(window->questionTimer()->isActive());
         QVERIFY(window->quizTimer()->isActive());
+        QCOMPARE(window->TimeLimitBar()->value(), 60);
     }
 
     // Return and the keypad's Enter press the default button: Check (then

@@ -28,7 +28,8 @@ QFont pixelFont(QFont font, int pixels)
 QWidget *setUpWindow(QMainWindow *window, const QString &title, int width, int height)
 {
     window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
+    // A movable modal window without close, minimise or maximise button.
+    Windows::setMovableModalFrame(window);
     window->setWindowModality(Qt::ApplicationModal);
     // The help and the about box stay usable over it.
     Windows::registerModalWindow(window);

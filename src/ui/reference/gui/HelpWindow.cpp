@@ -87,6 +87,20 @@ HelpWindow::HelpWindow()
     }
 }
 
+void HelpWindow::showEvent(QShowEvent *event)
+{
+    // Opened over a window that blocks the rest of the program (a running
+    // quiz, whose backdrop leaves the window manager no free place), it
+    // opens in the middle of that window's screen, wholly on it; otherwise
+    // where the platform puts a new window.
+    if (!placed_) {
+        placed_ = true;
+        if (const QWidget *blocking = Windows::frontModalWindow())
+            Windows::centreOnScreen(this, blocking->screen());
+    }
+    ReferenceWindow::showEvent(event);
+}
+
 void HelpWindow::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);

@@ -25,6 +25,7 @@ public:
     QTextEdit *EditField6() const { return editFields_[License]; }
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
 
 private:
@@ -32,6 +33,7 @@ private:
 
     QTabWidget *tabPanel1_ = nullptr;
     QTextEdit *editFields_[5] = {};
+    bool placed_ = false;
 };
 
 // The help window's single instance, created (and shown) at the first call

@@ -3,6 +3,7 @@
 #include "app/Messages.h"
 #include "app/ScoreFile.h"
 #include "app/gui/Pictures.h"
+#include "app/gui/Windows.h"
 #include "data/Globals.h"
 #include "ui/prefs/LockSetting.h"
 #include "ui/scores/ConfirmationTexts.h"
@@ -38,7 +39,7 @@ GeneralDialog::GeneralDialog(QWidget *parent) : QDialog(parent)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     // A movable modal dialog without a close box and without a title.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    Windows::setMovableModalFrame(this);
     setWindowTitle(QString());
     setModal(true);
     setFixedSize(465, 144);

@@ -422,6 +422,83 @@ private slots:
         QCOMPARE(window->focusWidget(), window->responseField());
     }
 
+    // Every formula the quiz can draw lies wholly on the red explanation
+    // canvas when it is revealed: the widest of them (measured at the
+    // canvas's size) is drawn smaller to fit, not cut off at the left edge.
+    void revealedFormulasFitTheCanvas()
+    {
+        // The window gives the canvas and the font to measure with.
+        playScript(formulaQuestionOn(QStringLiteral("ionic:sodium/chloride")));
+        C2Window *measuring = c2Window();
+        const FormulaCanvas *canvas = measuring->explanationCanvas();
+        const formula::TextWidth width = formulaTextWidth(canvas->referenceFont());
+        const int designSize = canvas->referenceFont().pixelSize()
+                               + formula::styles::ApprenticeExplanation.large.sizeOffset;
+
+        // Every compound of every kind, as the script names it.
+        QList<QPair<QString, QString>> compounds;
+        const int positives = apprentice::countRecords(Globals::ePosIons);
+        const int negatives = apprentice::countRecords(Globals::eNegIons);
+        for (int p = 0; p < positives; ++p) {
+            for (int n = 0; n < negatives; ++n) {
+                if (const auto c = apprentice::ionicCompound(p, n))
+                    compounds.append({QStringLiteral("ionic:") + Globals::ePosIons.at(p, 0) + u'/'
+                                          + Globals::eNegIons.at(n, 0),
+                                      c->formula});
+            }
+        }
+        for (int r = 0; r < apprentice::countRecords(Globals::eCommonCovalent); ++r)
+            compounds.append(
+                {QStringLiteral("basic:") + Globals::eCommonCovalent.at(r, 0),
+                 apprentice::covalentCompound(apprentice::Kind::BasicCovalent, r).formula});
+        for (int r = 0; r < apprentice::countRecords(Globals::eAnyCovalent); ++r)
+            compounds.append(
+                {QStringLiteral("difficult:") + Globals::eAnyCovalent.at(r, 0),
+                 apprentice::covalentCompound(apprentice::Kind::DifficultCovalent, r).formula});
+        for (int r = 0; r < apprentice::countRecords(Globals::eAcids); ++r)
+            compounds.append({QStringLiteral("acid:") + Globals::eAcids.at(r, 0),
+                              apprentice::acidCompound(r, 0).formula});
+        QVERIFY(compounds.size() > 500);
+
+        QPair<QString, QString> widest;
+        double widestWidth = 0;
+        for (const auto &[key, formulaText] : std::as_const(compounds)) {
+            const formula::FormulaLayout layout = canvas->layoutFor(formulaText);
+            const formula::DrawnCharacter &first = layout.characters.first();
+            const formula::DrawnCharacter &last = layout.characters.last();
+            const int right = last.x + int(width(last.text, last.pixelSize));
+            QVERIFY2(first.x >= 0 && right <= canvas->width(),
+                     qPrintable(QStringLiteral("%1 from %2 to %3").arg(formulaText).arg(first.x).arg(right)));
+            const double w = width(formulaText, designSize);
+            if (w > widestWidth) {
+                widestWidth = w;
+                widest = {key, formulaText};
+            }
+        }
+        qInfo("widest formula: %s, %g pixels at %d", qPrintable(widest.second), widestWidth,
+              designSize);
+        // Too wide for the canvas at the design size.
+        QVERIFY(widestWidth > canvas->width());
+        TestSupport::closeEverything();
+
+        // The widest, revealed: smaller than the design size, every
+        // character on the canvas, nothing cut at either edge.
+        setOptions(QStringLiteral("basic,difficult,acids"));
+        playScript(formulaQuestionOn(widest.first));
+        C2Window *window = c2Window();
+        QCOMPARE(window->questionField()->text().isEmpty(), false);
+        loseQuestion(window);
+        QCOMPARE(window->explanationCanvas()->formula(), widest.second);
+        const formula::FormulaLayout layout = window->explanationCanvas()->layoutFor(widest.second);
+        QVERIFY(layout.characters.first().pixelSize < designSize);
+        QVERIFY(layout.characters.first().x >= 0);
+        const QImage drawn = window->explanationCanvas()->backdrop();
+        QVERIFY(inkedIn(drawn, QColor(255, 0, 0)));
+        const QRect ink = TestSupport::inkBox(drawn);
+        QVERIFY2(ink.left() > 0 && ink.right() < drawn.width() - 1,
+                 qPrintable(QStringLiteral("ink from %1 to %2").arg(ink.left()).arg(ink.right())));
+    }
+
     // Played as a user plays it: from the start window's button to the
     // results, one record of challenge 2.
     void playedFromTheStartWindow()
@@ -534,8 +611,12 @@ private slots:
         QCOMPARE(window->questionField()->text(), QString());
         QCOMPARE(window->questionHeaderField()->text(), QString());
         QVERIFY(window->questionCanvas()->backdrop().isNull());
+        // Held: neither the countdown nor the quiz clock runs, also once the
+        // window is in front again.
         QVERIFY(!window->questionTimer()->isActive());
+        QVERIFY(!window->quizTimer()->isActive());
         TestSupport::activate(window);
+        QVERIFY(!window->quizTimer()->isActive());
         QTest::keyClick(window, Qt::Key_Return);
         QVERIFY(!QuizResultsWindow::openWindow(2));
 
@@ -548,6 +629,7 @@ private slots:
         QCOMPARE(records.size(), 1);
         QCOMPARE(records.first().value(2), QStringLiteral("2"));
         QCOMPARE(records.first().value(4), QStringLiteral("0/15"));
+        QCOMPARE(records.first().value(5), QStringLiteral("0"));
     }
 
     // Ctrl+3 starts the quiz from the start window too.
