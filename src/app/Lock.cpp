@@ -5,7 +5,7 @@
 
 #include <QStringList>
 
-#include <openssl/evp.h>
+#include <nettle/pbkdf2.h>
 #include <sodium.h>
 
 #include <algorithm>
@@ -307,14 +307,14 @@ void upgradeStoredForm()
 QByteArray pbkdf2Sha256(const QByteArray &password, const QByteArray &salt, int iterations,
                         int keyLength)
 {
-    QByteArray key(keyLength, Qt::Uninitialized);
-    if (iterations < 1 || keyLength < 1
-        || PKCS5_PBKDF2_HMAC(password.constData(), int(password.size()),
-                             reinterpret_cast<const unsigned char *>(salt.constData()),
-                             int(salt.size()), iterations, EVP_sha256(), keyLength,
-                             reinterpret_cast<unsigned char *>(key.data()))
-               != 1)
+    if (iterations < 1 || keyLength < 1)
         return QByteArray();
+    QByteArray key(keyLength, Qt::Uninitialized);
+    nettle_pbkdf2_hmac_sha256(size_t(password.size()),
+                              reinterpret_cast<const uint8_t *>(password.constData()),
+                              unsigned(iterations), size_t(salt.size()),
+                              reinterpret_cast<const uint8_t *>(salt.constData()), size_t(keyLength),
+                              reinterpret_cast<uint8_t *>(key.data()));
     return key;
 }
 
