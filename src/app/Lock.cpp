@@ -5,7 +5,7 @@
 
 #include <QStringList>
 
-#include <nettle/pbkdf2.h>
+#include <gcrypt.h>
 #include <sodium.h>
 
 #include <algorithm>
@@ -307,14 +307,27 @@ void upgradeStoredForm()
 QByteArray pbkdf2Sha256(const QByteArray &password, const QByteArray &salt, int iterations,
                         int keyLength)
 {
-    if (iterations < 1 || keyLength < 1)
+    // libgcrypt is set up once, as it asks of a program that uses it
+    // (unless a library in the process did so first), without secure
+    // memory: the program's other copies of the password are in ordinary
+    // memory too.
+    static const bool gcryptReady = [] {
+        if (!gcry_check_version(GCRYPT_VERSION))
+            return false;
+        if (!gcry_control(GCRYCTL_INITIALIZATION_FINISHED_P)) {
+            gcry_control(GCRYCTL_DISABLE_SECMEM, 0);
+            gcry_control(GCRYCTL_INITIALIZATION_FINISHED, 0);
+        }
+        return true;
+    }();
+    if (!gcryptReady || iterations < 1 || keyLength < 1)
         return QByteArray();
     QByteArray key(keyLength, Qt::Uninitialized);
-    nettle_pbkdf2_hmac_sha256(size_t(password.size()),
-                              reinterpret_cast<const uint8_t *>(password.constData()),
-                              unsigned(iterations), size_t(salt.size()),
-                              reinterpret_cast<const uint8_t *>(salt.constData()), size_t(keyLength),
-                              reinterpret_cast<uint8_t *>(key.data()));
+    if (gcry_kdf_derive(password.constData(), size_t(password.size()), GCRY_KDF_PBKDF2, GCRY_MD_SHA256,
+                        salt.constData(), size_t(salt.size()), static_cast<unsigned long>(iterations),
+                        size_t(keyLength), key.data())
+        != 0)
+        return QByteArray();
     return key;
 }
 
