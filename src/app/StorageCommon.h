@@ -37,7 +37,7 @@ bool readWholeFile(const QString &path, QByteArray *bytes);
 //
 // The temporary file has no name while it is written, where the file
 // system allows; it is named only for the rename, or from the start where
-// the file system has no unnamed files. Its name is the file's own, then
+// it cannot be (no unnamed files, or no /proc to name one through). Its name is the file's own, then
 // ".orvantor-temp-", the process id, "-" and a number of the process
 // ("Orvantor Challenge Scores.orvantor-temp-4242-0"): a process killed
 // before the rename leaves that name beside the file.
@@ -52,9 +52,9 @@ QString finalPath(const QString &path);
 bool isTemporaryName(const QString &name, const QString &fileName);
 
 // Removes what rewrites of the file (replaceFile) left beside it when their
-// process was killed: files of exactly those temporary names, of processes
-// that run no more (or of this one, which writes none while this runs).
-// Every other file stays.
+// process was killed: this user's files of exactly those temporary names,
+// of processes that run no more (or of this one, which writes none while
+// this runs). Every other file stays.
 void removeLeftoverTemporaries(const QString &path);
 
 // The files the program keeps in the preferences folder: the preferences
