@@ -173,6 +173,10 @@ bool replaceFile(const QString &path, const QByteArray &content)
     const QByteArray target = QFile::encodeName(written);
     struct stat old {};
     const bool exists = ::stat(target.constData(), &old) == 0;
+    // A file its user may not write (made read-only on purpose) is not
+    // replaced by a new one behind it.
+    if (exists && ::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) != 0)
+        return false;
 
     // A new file gets what the user's file mask allows; until the old one's
     // permissions are copied, the temporary file is the owner's alone.

@@ -33,7 +33,8 @@ bool readWholeFile(const QString &path, QByteArray *bytes);
 // is renamed into place only once every byte is written and flushed to the
 // disk; a file already there keeps its permissions. False, with the old
 // file as it was and no temporary file left, when anything fails. A link is
-// followed: the file it leads to is replaced.
+// followed: the file it leads to is replaced. A file the user may not write
+// is left as it is and the rewrite fails.
 //
 // The temporary file has no name while it is written, where the file
 // system allows; it is named only for the rename, or from the start where

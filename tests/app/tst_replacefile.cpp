@@ -256,6 +256,33 @@ private slots:
         QVERIFY(!QFile::exists(mine));
     }
 
+    // A file its user cannot write (a teacher made it read-only) is not
+    // replaced behind their back: the rewrite fails and the file stays.
+    void readOnlyFileIsNotReplaced()
+    {
+        const QString path = file(QStringLiteral("prefs"));
+        put(path, "kept\r");
+        QVERIFY(::chmod(QFile::encodeName(path).constData(), 0444) == 0);
+        const auto rewrite = [&path] { return orvantor::replaceFile(path, "new\r") ? 1 : 0; };
+        if (::geteuid() == 0) {
+            // Root may write anything: the rewrite runs as another user
+            // whose folder and file these are.
+            const QByteArray folderName = QFile::encodeName(folder());
+            QVERIFY(::chown(folderName.constData(), Nobody, Nobody) == 0);
+            QVERIFY(::chown(QFile::encodeName(path).constData(), Nobody, Nobody) == 0);
+            QCOMPARE(inChild([&] {
+                         if (::setgid(Nobody) != 0 || ::setuid(Nobody) != 0)
+                             return 2;
+                         return rewrite();
+                     }),
+                     0);
+        } else {
+            QCOMPARE(rewrite(), 0);
+        }
+        QCOMPARE(bytesOf(path), QByteArray("kept\r"));
+        QCOMPARE(filesIn(folder()), QStringList{QStringLiteral("prefs")});
+    }
+
     // A folder of that name is no leftover file.
     void leftoverNameOfAFolderStays()
     {
