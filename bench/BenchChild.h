@@ -42,6 +42,13 @@ inline qint64 residentKb()
     return statm.readAll().split(' ').value(1).toLongLong() * (sysconf(_SC_PAGESIZE) / 1024);
 }
 
+// The middle one of measured values (0 for none).
+inline double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0 : values[values.size() / 2];
+}
+
 // What a child prints for its parent: the values on one line.
 inline void printValues(std::initializer_list<qint64> values)
 {

@@ -91,12 +91,6 @@ int childScoreFile()
 
 // ---- The parent side ------------------------------------------------------
 
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
-}
-
 // Reports the median and the smallest of the measured times in milliseconds,
 // besides the mean that Google Benchmark reports.
 void addSpread(benchmark::State &state, const std::vector<double> &seconds)

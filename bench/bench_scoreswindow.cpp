@@ -48,6 +48,8 @@
 
 namespace {
 
+using benchchild::median;
+
 // Loads the score file as the start window's activation does.
 void loadQuietly()
 {
@@ -170,12 +172,6 @@ int child()
 }
 
 // ---- The parent --------------------------------------------------------------------
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values.empty() ? 0 : values[values.size() / 2];
-}
 
 // A configuration home with the score file of the benchmark's arguments.
 struct Home

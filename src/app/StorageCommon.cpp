@@ -127,6 +127,19 @@ bool nameUnnamedFile(int fd, const QString &file, QByteArray *name)
     return false;
 }
 
+// Opens a new temporary file beside the file by its temporary name (stored
+// in `name`); -1 when it cannot be made.
+int openNamedTemporary(const QString &file, mode_t mode, QByteArray *name)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        *name = temporaryName(file, nextTemporaryNumber());
+        const int fd = ::open(name->constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
+}
+
 // Opens a new temporary file beside the file: unnamed where the file system
 // allows, else by its temporary name (stored in `name`). -1 when neither can
 // be made.
@@ -136,13 +149,7 @@ int openTemporary(const QString &file, mode_t mode, QByteArray *name)
     const int unnamed = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
     if (unnamed >= 0)
         return unnamed;
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        *name = temporaryName(file, nextTemporaryNumber());
-        const int fd = ::open(name->constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-        if (fd >= 0 || errno != EEXIST)
-            return fd;
-    }
-    return -1;
+    return openNamedTemporary(file, mode, name);
 }
 
 } // namespace
@@ -166,17 +173,32 @@ bool replaceFile(const QString &path, const QByteArray &content)
     const QByteArray target = QFile::encodeName(written);
     struct stat old {};
     const bool exists = ::stat(target.constData(), &old) == 0;
+    // A file its user may not write (made read-only on purpose) is not
+    // replaced by a new one behind it.
+    if (exists && ::faccessat(AT_FDCWD, target.constData(), W_OK, AT_EACCESS) != 0)
+        return false;
 
     // A new file gets what the user's file mask allows; until the old one's
     // permissions are copied, the temporary file is the owner's alone.
+    const mode_t mode = exists ? 0600 : 0666;
+    const auto fill = [&](int fd) {
+        return writeAll(fd, content) && (!exists || ::fchmod(fd, old.st_mode & 07777) == 0)
+               && (::fsync(fd) == 0 || errno == EINVAL);
+    };
     QByteArray name;
-    const int fd = openTemporary(written, exists ? 0600 : 0666, &name);
+    int fd = openTemporary(written, mode, &name);
     if (fd < 0)
         return false;
-    bool ok = writeAll(fd, content) && (!exists || ::fchmod(fd, old.st_mode & 07777) == 0)
-              && (::fsync(fd) == 0 || errno == EINVAL);
-    if (ok && name.isEmpty())
-        ok = nameUnnamedFile(fd, written, &name);
+    bool ok = fill(fd);
+    if (ok && name.isEmpty() && !nameUnnamedFile(fd, written, &name)) {
+        // The unnamed file cannot be given a name here (no /proc to name
+        // it through): a named one is written instead.
+        ::close(fd);
+        fd = openNamedTemporary(written, mode, &name);
+        if (fd < 0)
+            return false;
+        ok = fill(fd);
+    }
     ok = ::close(fd) == 0 && ok;
     ok = ok && ::rename(name.constData(), target.constData()) == 0;
     if (!ok && !name.isEmpty())
@@ -194,10 +216,11 @@ void removeLeftoverTemporaries(const QString &path)
         const qint64 pid = temporaryNameProcess(name, fileName);
         if (pid < 0 || (pid != ::getpid() && processRuns(pid)))
             continue;
-        // A file, not a link or anything else of that name.
+        // A file of this user, not a link or anything else of that name,
+        // nor another user's file.
         const QByteArray leftover = QFile::encodeName(folder.filePath(name));
         struct stat info {};
-        if (::lstat(leftover.constData(), &info) == 0 && S_ISREG(info.st_mode))
+        if (::lstat(leftover.constData(), &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid())
             ::unlink(leftover.constData());
     }
 }

@@ -33,11 +33,12 @@ bool readWholeFile(const QString &path, QByteArray *bytes);
 // is renamed into place only once every byte is written and flushed to the
 // disk; a file already there keeps its permissions. False, with the old
 // file as it was and no temporary file left, when anything fails. A link is
-// followed: the file it leads to is replaced.
+// followed: the file it leads to is replaced. A file the user may not write
+// is left as it is and the rewrite fails.
 //
 // The temporary file has no name while it is written, where the file
 // system allows; it is named only for the rename, or from the start where
-// the file system has no unnamed files. Its name is the file's own, then
+// it cannot be (no unnamed files, or no /proc to name one through). Its name is the file's own, then
 // ".orvantor-temp-", the process id, "-" and a number of the process
 // ("Orvantor Challenge Scores.orvantor-temp-4242-0"): a process killed
 // before the rename leaves that name beside the file.
@@ -52,9 +53,9 @@ QString finalPath(const QString &path);
 bool isTemporaryName(const QString &name, const QString &fileName);
 
 // Removes what rewrites of the file (replaceFile) left beside it when their
-// process was killed: files of exactly those temporary names, of processes
-// that run no more (or of this one, which writes none while this runs).
-// Every other file stays.
+// process was killed: this user's files of exactly those temporary names,
+// of processes that run no more (or of this one, which writes none while
+// this runs). Every other file stays.
 void removeLeftoverTemporaries(const QString &path);
 
 // The files the program keeps in the preferences folder: the preferences

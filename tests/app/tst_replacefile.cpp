@@ -8,6 +8,8 @@
 #include <QtTest>
 
 #include <climits>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 
@@ -56,6 +58,23 @@ bool rewriteKilledHalfway(const QString &path, const QByteArray &content)
     int status = 0;
     return child > 0 && ::waitpid(child, &status, 0) == child && WIFSIGNALED(status)
            && WTERMSIG(status) == SIGXFSZ;
+}
+
+// The user a root test stands in for another user with.
+constexpr uid_t Nobody = 65534;
+
+// Runs the step in a child process and gives its exit status; 2 means the
+// child could not set itself up as asked, -1 that it did not end normally.
+template <typename Step>
+int inChild(Step step)
+{
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(step());
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
 }
 
 } // namespace
@@ -114,6 +133,25 @@ private slots:
         QCOMPARE(bytesOf(target), QByteArray("new\r"));
         QCOMPARE(filesIn(folder()), QStringList{"prefs"});
         QCOMPARE(filesIn(file(QStringLiteral("elsewhere"))), QStringList{"prefs"});
+    }
+
+    // Where the unnamed temporary file cannot be given a name (no /proc to
+    // name it through), the rewrite writes a named one instead.
+    void rewriteWithoutProc()
+    {
+        const QString path = file(QStringLiteral("prefs"));
+        put(path, "old\r");
+        const int status = inChild([&path] {
+            if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
+                || ::mount("none", "/proc", "tmpfs", 0, nullptr) != 0)
+                return 2;
+            return orvantor::replaceFile(path, "new\r") ? 0 : 1;
+        });
+        if (status == 2)
+            QSKIP("this process cannot hide /proc from a child");
+        QCOMPARE(status, 0);
+        QCOMPARE(bytesOf(path), QByteArray("new\r"));
+        QCOMPARE(filesIn(folder()), QStringList{"prefs"});
     }
 
     // A rewrite that fails keeps the old file and leaves no temporary file.
@@ -198,6 +236,51 @@ private slots:
         orvantor::removeLeftoverTemporaries(path);
         QCOMPARE(QFile::exists(file(name)), !removed);
         QCOMPARE(bytesOf(path), QByteArray("listing\r"));
+    }
+
+    // A leftover name that another user's file has is not this user's
+    // program's: it stays, even when its process runs no more.
+    void anotherUsersLeftoverStays()
+    {
+        if (::geteuid() != 0)
+            QSKIP("only root can make a file of another user");
+        const QString path = file(QStringLiteral("scores.txt"));
+        put(path, "listing\r");
+        const QString theirs = file(QStringLiteral("scores.txt.orvantor-temp-") + GonePid + QStringLiteral("-0"));
+        const QString mine = file(QStringLiteral("scores.txt.orvantor-temp-") + GonePid + QStringLiteral("-1"));
+        put(theirs, "theirs\r");
+        put(mine, "mine\r");
+        QVERIFY(::chown(QFile::encodeName(theirs).constData(), Nobody, Nobody) == 0);
+        orvantor::removeLeftoverTemporaries(path);
+        QVERIFY(QFile::exists(theirs));
+        QVERIFY(!QFile::exists(mine));
+    }
+
+    // A file its user cannot write (a teacher made it read-only) is not
+    // replaced behind their back: the rewrite fails and the file stays.
+    void readOnlyFileIsNotReplaced()
+    {
+        const QString path = file(QStringLiteral("prefs"));
+        put(path, "kept\r");
+        QVERIFY(::chmod(QFile::encodeName(path).constData(), 0444) == 0);
+        const auto rewrite = [&path] { return orvantor::replaceFile(path, "new\r") ? 1 : 0; };
+        if (::geteuid() == 0) {
+            // Root may write anything: the rewrite runs as another user
+            // whose folder and file these are.
+            const QByteArray folderName = QFile::encodeName(folder());
+            QVERIFY(::chown(folderName.constData(), Nobody, Nobody) == 0);
+            QVERIFY(::chown(QFile::encodeName(path).constData(), Nobody, Nobody) == 0);
+            QCOMPARE(inChild([&] {
+                         if (::setgid(Nobody) != 0 || ::setuid(Nobody) != 0)
+                             return 2;
+                         return rewrite();
+                     }),
+                     0);
+        } else {
+            QCOMPARE(rewrite(), 0);
+        }
+        QCOMPARE(bytesOf(path), QByteArray("kept\r"));
+        QCOMPARE(filesIn(folder()), QStringList{QStringLiteral("prefs")});
     }
 
     // A folder of that name is no leftover file.

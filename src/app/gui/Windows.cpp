@@ -13,8 +13,11 @@ void setMovableModalFrame(QWidget *window)
     if (!window)
         return;
     // A customised title bar with no button named: on X11 Qt turns it into
-    // window-manager hints that allow moving the window and nothing else
-    // (no close, minimise, maximise or resize).
+    // window-manager hints that offer no close, minimise or maximise
+    // function (only moving and resizing; the windows' fixed sizes keep
+    // them from being resized). Window managers that honour the hints draw
+    // no such buttons; some (openbox) draw them all the same, and their
+    // commands then act as the window's own way out.
     const Qt::WindowType type = window->windowType() == Qt::Dialog ? Qt::Dialog : Qt::Window;
     window->setWindowFlags(type | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 }

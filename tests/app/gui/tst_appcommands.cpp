@@ -192,6 +192,10 @@ private slots:
         ModalBoxes boxes;
         Messages::show(QStringLiteral("Sorry (Error #9)"));
         QCOMPARE(boxes.texts, QStringList{QStringLiteral("Sorry (Error #9)")});
+        // A message may carry a user's file name: never read as markup.
+        Messages::show(QStringLiteral("Could not write <b>scores</b>.txt"));
+        QCOMPARE(boxes.texts.last(), QStringLiteral("Could not write <b>scores</b>.txt"));
+        QCOMPARE(boxes.formats, (QList<Qt::TextFormat>{Qt::PlainText, Qt::PlainText}));
         Messages::setHandler({});
     }
 };

@@ -8,6 +8,7 @@
 #include "quiz/gui/BackdropWindow.h"
 #include "quiz/gui/CorrectWindow.h"
 #include "quiz/gui/QuizResultsWindow.h"
+#include "quiz/gui/SecondsTimer.h"
 #include "ui/reference/gui/AboutDialog.h"
 #include "ui/reference/gui/HelpWindow.h"
 
@@ -340,6 +341,37 @@ private slots:
     // in front, the quiz clock and the question's countdown run on from
     // where they stood in their second; the next question counts down
     // afresh.
+    // The quiz's clocks: paused part-way through a second, resumed with
+    // what was left of it, then whole seconds again; started afresh, a
+    // whole second whatever was paused.
+    void secondsTimerRunsOutThePausedSecond()
+    {
+        SecondsTimer timer;
+        QSignalSpy ticks(&timer, &QTimer::timeout);
+        timer.startAfresh();
+        QCOMPARE(timer.interval(), 1000);
+        QTest::qWait(300);
+        timer.pause();
+        QVERIFY(!timer.isActive());
+        const int left = timer.secondLeftMs();
+        QVERIFY(left >= 0 && left < 1000);
+        timer.resume();
+        QVERIFY(timer.isActive());
+        QCOMPARE(timer.interval(), left);
+        QCOMPARE(timer.secondLeftMs(), -1);
+        QTRY_COMPARE(ticks.count(), 1);
+        QCOMPARE(timer.interval(), 1000);
+
+        timer.pause();
+        timer.startAfresh();
+        QCOMPARE(timer.interval(), 1000);
+        QCOMPARE(timer.secondLeftMs(), -1);
+        // Resumed without a paused second: a whole one.
+        timer.stop();
+        timer.resume();
+        QCOMPARE(timer.interval(), 1000);
+    }
+
     void deactivationPausesBothClocks_data()
     {
         QTest::addColumn<QString>("front");
@@ -385,9 +417,13 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(window));
         QVERIFY(window->quizTimer()->isActive());
         QVERIFY(window->questionTimer()->isActive());
-        // The rest of the second each stopped in, not a whole new second.
-        QCOMPARE(window->quizTimer()->interval(), quizLeft);
-        QCOMPARE(window->questionTimer()->interval(), questionLeft);
+        // The rest of the second each stopped in, not a whole new second,
+        // unless that rest (a few milliseconds, say) already ran out while
+        // the window was being activated.
+        if (Globals::totalmsec == before)
+            QCOMPARE(window->quizTimer()->interval(), quizLeft);
+        if (window->TimeLimitBar()->value() == barBefore)
+            QCOMPARE(window->questionTimer()->interval(), questionLeft);
         QTRY_COMPARE(Globals::totalmsec, before + 1000.0);
         QTRY_COMPARE(window->TimeLimitBar()->value(), barBefore - 1);
         QTRY_COMPARE(window->quizTimer()->interval(), 1000);

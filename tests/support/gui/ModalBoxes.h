@@ -25,6 +25,7 @@ public:
     QString click;
     QStringList texts;
     QStringList informativeTexts;
+    QList<Qt::TextFormat> formats;
 
 private:
     void answer()
@@ -34,6 +35,7 @@ private:
             return;
         texts << box->text();
         informativeTexts << box->informativeText();
+        formats << box->textFormat();
         QAbstractButton *chosen = box->defaultButton();
         for (QAbstractButton *b : box->buttons()) {
             if (!click.isEmpty() && b->text() == click)

@@ -201,6 +201,8 @@ void installMessageBoxes()
             over = QApplication::activeModalWidget();
         QMessageBox box(over);
         box.setWindowTitle(QStringLiteral("Orvantor's Challenge"));
+        // A message may name a user's file: shown as written, never as markup.
+        box.setTextFormat(Qt::PlainText);
         box.setText(text);
         box.setStandardButtons(QMessageBox::Ok);
         box.exec();

@@ -6,22 +6,24 @@
 
 namespace {
 
-// The start of a cell's text that `width` pixels can show, and one
-// character more, so that the style still ends it with "…". A cell of a
+// A start of a cell's text that is wider than `width` pixels, so that the
+// style still cuts it at the cell's edge and ends it with "…". A cell of a
 // thousand characters is not laid out to its end at every paint for the
-// few dozen that show.
+// few dozen that show. The characters' own advances are whole pixels each,
+// and their sum can run well past the width that the same characters take
+// laid out together: it only guesses the length, which grows until the
+// start laid out as a whole is wider than the cell.
 QString visiblePart(const QString &text, const QFontMetrics &metrics, int width)
 {
     constexpr qsizetype Short = 64; // laid out whole at little cost
     if (text.size() <= Short)
         return text;
-    int used = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        used += metrics.horizontalAdvance(text.at(i));
-        if (used > width)
-            return text.left(i + 2);
-    }
-    return text;
+    qsizetype length = 1;
+    for (int used = 0; length < text.size() && used <= width; ++length)
+        used += metrics.horizontalAdvance(text.at(length - 1));
+    while (length < text.size() && metrics.horizontalAdvance(text.left(length)) <= width)
+        length *= 2;
+    return text.left(length);
 }
 
 class ShadingDelegate : public QStyledItemDelegate
