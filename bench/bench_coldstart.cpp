@@ -24,26 +24,24 @@
 //                      and that memory against a bare Qt program of the same
 //                      widgets (bare_start_window, built beside this bench
 //                      and linking Qt Widgets only) started the same way
-//                      (goal with 100,000 records: at most 1.3 times)
+//                      (goal with 100,000 records: at most 1.3 times). The
+//                      program's start-up runs in a program of its own too
+//                      (program_start_window, linking the program's
+//                      libraries only): this bench's own library is no part
+//                      of what a user's program takes.
 //
-// The start-up children run on the display of the environment, or offscreen
+// The start-up programs run on the display of the environment, or offscreen
 // when there is none, each with a preferences folder of its own, already
 // written by an unmeasured first run.
 #include "BenchChild.h"
 #include "BenchScoreFile.h"
-#include "BenchStamps.h"
 #include "app/Messages.h"
 #include "app/ScoreFile.h"
-#include "app/shell/gui/Application.h"
 #include "data/British.h"
 #include "data/DataLoader.h"
 #include "data/Globals.h"
-#include "quiz/ScoreRecorderDefault.h"
-#include "ui/start/gui/StartWindow.h"
 
-#include <QApplication>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -89,28 +87,6 @@ int childScoreFile()
     const qint64 end = nowNs();
     printValues({atMain, start, end, before, residentKb(), Globals::scoreFile.size() - 1});
     return 0;
-}
-
-// Does what the program's main() does.
-int childStartUp(int argc, char **argv)
-{
-    benchchild::Stamps stamps;
-    stamps.atMain = nowNs();
-    stamps.isWatched = [](QWidget *window) { return qobject_cast<StartWindow *>(window) != nullptr; };
-    // The start window's first activation reads the score file, which
-    // always leaves at least the header's place in the list.
-    Globals::scoreFile.clear();
-    stamps.isReady = [] { return !Globals::scoreFile.isEmpty(); };
-    QApplication app(argc, argv);
-    app.installEventFilter(&stamps);
-    app.setQuitOnLastWindowClosed(false);
-    orvantor::installMessageBoxes();
-    quiz::installScoreFileRecorder();
-    if (!orvantor::startUp())
-        return 1;
-    stamps.openingDone = nowNs();
-    QTimer::singleShot(10000, [] { std::_Exit(2); });
-    return app.exec();
 }
 
 // ---- The parent side ------------------------------------------------------
@@ -198,15 +174,16 @@ void coldStartUp(benchmark::State &state)
     const std::string platform = windowPlatform(home.env);
     // The first start writes the preferences and opens the help window: not
     // the start a user waits for every day.
-    if (runChild({"--child=startup"}, 5, home.env).values.empty()) {
-        state.SkipWithError("the child process failed");
+    const std::string program = siblingPath("program_start_window");
+    if (runProgram(program, {}, 5, home.env).values.empty()) {
+        state.SkipWithError("the program's start-up failed");
         return;
     }
     std::vector<double> shown, toMain, opened, toScores, residentMb, bareMb;
     for (auto _ : state) {
-        const ChildRun run = runChild({"--child=startup"}, 5, home.env);
+        const ChildRun run = runProgram(program, {}, 5, home.env);
         if (run.values.empty()) {
-            state.SkipWithError("the child process failed");
+            state.SkipWithError("the program's start-up failed");
             return;
         }
         shown.push_back(run.seconds(2));
@@ -258,8 +235,6 @@ int main(int argc, char **argv)
         return childDataLoad(argc >= 3 ? std::atoi(argv[2]) : 1);
     if (argc >= 2 && std::strcmp(argv[1], "--child=scores") == 0)
         return childScoreFile();
-    if (argc >= 2 && std::strcmp(argv[1], "--child=startup") == 0)
-        return childStartUp(argc, argv);
 
     if (!findSelf())
         return 1;

@@ -1,7 +1,7 @@
 # Sourced by run.sh and test.sh: makes sure the Debian packages the build
 # needs are installed. As root it installs what is missing; otherwise it
 # prints the one apt-get line to run and stops.
-ORV_PACKAGES="cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev libgtest-dev libbenchmark-dev libsodium-dev libssl-dev pkg-config"
+ORV_PACKAGES="cmake g++ make qt6-base-dev qt6-base-dev-tools libgl-dev libgtest-dev libbenchmark-dev libsodium-dev libgcrypt20-dev pkg-config"
 
 orv_ensure_packages() {
     local wanted="$ORV_PACKAGES $*"

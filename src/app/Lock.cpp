@@ -5,7 +5,7 @@
 
 #include <QStringList>
 
-#include <openssl/evp.h>
+#include <gcrypt.h>
 #include <sodium.h>
 
 #include <algorithm>
@@ -307,13 +307,26 @@ void upgradeStoredForm()
 QByteArray pbkdf2Sha256(const QByteArray &password, const QByteArray &salt, int iterations,
                         int keyLength)
 {
+    // libgcrypt is set up once, as it asks of a program that uses it
+    // (unless a library in the process did so first), without secure
+    // memory: the program's other copies of the password are in ordinary
+    // memory too.
+    static const bool gcryptReady = [] {
+        if (!gcry_check_version(GCRYPT_VERSION))
+            return false;
+        if (!gcry_control(GCRYCTL_INITIALIZATION_FINISHED_P)) {
+            gcry_control(GCRYCTL_DISABLE_SECMEM, 0);
+            gcry_control(GCRYCTL_INITIALIZATION_FINISHED, 0);
+        }
+        return true;
+    }();
+    if (!gcryptReady || iterations < 1 || keyLength < 1)
+        return QByteArray();
     QByteArray key(keyLength, Qt::Uninitialized);
-    if (iterations < 1 || keyLength < 1
-        || PKCS5_PBKDF2_HMAC(password.constData(), int(password.size()),
-                             reinterpret_cast<const unsigned char *>(salt.constData()),
-                             int(salt.size()), iterations, EVP_sha256(), keyLength,
-                             reinterpret_cast<unsigned char *>(key.data()))
-               != 1)
+    if (gcry_kdf_derive(password.constData(), size_t(password.size()), GCRY_KDF_PBKDF2, GCRY_MD_SHA256,
+                        salt.constData(), size_t(salt.size()), static_cast<unsigned long>(iterations),
+                        size_t(keyLength), key.data())
+        != 0)
         return QByteArray();
     return key;
 }

@@ -100,7 +100,7 @@ void upgradeStoredForm();
 // written. The rounds those builds wrote; a record naming more is damaged.
 inline constexpr int Pbkdf2Rounds = 50000;
 
-// PBKDF2 (RFC 8018) with HMAC-SHA256, as OpenSSL computes it.
+// PBKDF2 (RFC 8018) with HMAC-SHA256, as libgcrypt computes it.
 QByteArray pbkdf2Sha256(const QByteArray &password, const QByteArray &salt, int iterations,
                         int keyLength);
 

@@ -189,7 +189,7 @@ void ScoreLines::appendBytes(QByteArrayView line)
         const QByteArrayView last = withLineEnd(size() - 1);
         if (last.isEmpty() || !isLineEndByte(last.back())) {
             bytes_.append('\r');
-            starts_.last() = bytes_.size();
+            starts_.setLast(bytes_.size());
         }
     }
     bytes_.append(line.data(), line.size());
@@ -202,7 +202,7 @@ void ScoreLines::clear()
     source_.reset();
     generation_ = nextGeneration();
     bytes_ = QByteArray();
-    starts_ = QList<qsizetype>();
+    starts_.clear();
 }
 
 QStringList ScoreLines::toStringList() const

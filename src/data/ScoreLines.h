@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/Positions.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QList>
@@ -16,7 +18,7 @@
 // The lines of the score file as the program keeps them in memory: the
 // file's own Mac Roman bytes (one byte a character) with the line ends
 // still in them, and where each line starts. A score file of 100,000
-// records takes about 6 MB this way instead of a string object per line.
+// records takes about 5 MB this way instead of a string object per line.
 // A line is decoded to text when it is asked for; a reader that needs only
 // a field of every line reads it from bytesAt() (see ScoreRecord::field for
 // bytes and separatorBytes).
@@ -186,7 +188,7 @@ private:
     // Where each line starts in bytes_, then where the last one ends: one
     // more than there are lines (none when there are no lines). A line runs
     // up to the next one's start, its line end included.
-    QList<qsizetype> starts_;
+    Positions<quint32> starts_;
     std::optional<FileVersion> source_;
     quint64 generation_ = 0;
 };
