@@ -110,34 +110,20 @@ qint64 lineIndex(QByteArrayView line, QByteArrayView separatorBytes)
     return ScoreRecord::leadingIndex(ScoreRecord::field(line, separatorBytes, 1));
 }
 
-// An index as a whole number of any length: its sign and its digits
-// without leading zeros, after any blanks (no digits: 0, without a sign).
-struct WholeNumber
+// An index as deletion compares it: a whole number of any length, its
+// sign and its digits without leading zeros.
+struct IndexKey
 {
     bool negative = false;
     QByteArrayView digits;
 
-    bool operator==(const WholeNumber &other) const
-    {
-        return negative == other.negative && digits == other.digits;
-    }
+    bool operator==(const IndexKey &other) const = default;
 };
 
-WholeNumber wholeNumberAt(QByteArrayView text)
+IndexKey indexKeyOf(QByteArrayView text)
 {
-    qsizetype i = 0;
-    while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '-' || text[i] == '+'))
-        negative = text[i++] == '-';
-    while (i < text.size() && text[i] == '0')
-        ++i;
-    const qsizetype start = i;
-    while (i < text.size() && text[i] >= '0' && text[i] <= '9')
-        ++i;
-    const QByteArrayView digits = text.sliced(start, i - start);
-    return {negative && !digits.isEmpty(), digits};
+    const ScoreRecord::WholeNumber number = ScoreRecord::wholeNumber(text);
+    return {number.negative, text.sliced(number.start, number.length)};
 }
 
 // The largest index among the lines from element `from` on (0 when there
@@ -371,7 +357,7 @@ bool deleteScoreRecords(QStringView index)
     const QByteArray separatorBytes = ScoreLines::separatorBytes(separator());
     const QByteArray header = MacRoman::encode(ScoreFileHeader);
     const QByteArray keyText = index.toLatin1();
-    const WholeNumber key = wholeNumberAt(keyText);
+    const IndexKey key = indexKeyOf(keyText);
     const QByteArrayView all(bytes);
     QByteArray kept;
     kept.reserve(bytes.size() + 1);
@@ -381,7 +367,7 @@ bool deleteScoreRecords(QStringView index)
         const LineEnd end = findLineEnd(all, start);
         const QByteArrayView line = all.sliced(start, end.end - start);
         const bool isHeader = start == 0 || line.compare(header, Qt::CaseInsensitive) == 0;
-        if (!isHeader && wholeNumberAt(ScoreRecord::field(line, separatorBytes, 1)) == key) {
+        if (!isHeader && indexKeyOf(ScoreRecord::field(line, separatorBytes, 1)) == key) {
             dropped = true;
         } else {
             // The line with its own line end, byte for byte.

@@ -38,10 +38,10 @@ bool readWholeFile(const QString &path, QByteArray *bytes);
 //
 // The temporary file has no name while it is written, where the file
 // system allows; it is named only for the rename, or from the start where
-// it cannot be (no unnamed files, or no /proc to name one through). Its name is the file's own, then
-// ".orvantor-temp-", the process id, "-" and a number of the process
-// ("Orvantor Challenge Scores.orvantor-temp-4242-0"): a process killed
-// before the rename leaves that name beside the file.
+// it cannot be (no unnamed files, or no /proc to name one through). Its
+// name is the file's own, then ".orvantor-temp-", the process id, "-" and a
+// number of the process ("Orvantor Challenge Scores.orvantor-temp-4242-0"):
+// a process killed before the rename leaves that name beside the file.
 bool replaceFile(const QString &path, const QByteArray &content);
 
 // The file a path leads to: its links followed as far as they go (to a

@@ -94,7 +94,37 @@ qint64 leadingIndexOf(View text)
     return value == lowest ? std::numeric_limits<qint64>::max() : -value;
 }
 
+template <typename View>
+ScoreRecord::WholeNumber wholeNumberOf(View text)
+{
+    const auto at = [&text](qsizetype i) { return unitAt(text, i); };
+    qsizetype i = 0;
+    while (i < text.size() && (at(i) == u' ' || at(i) == u'\t'))
+        ++i;
+    bool negative = false;
+    if (i < text.size() && (at(i) == u'-' || at(i) == u'+')) {
+        negative = at(i) == u'-';
+        ++i;
+    }
+    while (i < text.size() && at(i) == u'0')
+        ++i;
+    qsizetype end = i;
+    while (end < text.size() && at(end) >= u'0' && at(end) <= u'9')
+        ++end;
+    return {negative && end > i, i, end - i};
+}
+
 } // namespace
+
+ScoreRecord::WholeNumber ScoreRecord::wholeNumber(QStringView text)
+{
+    return wholeNumberOf(text);
+}
+
+ScoreRecord::WholeNumber ScoreRecord::wholeNumber(QByteArrayView text)
+{
+    return wholeNumberOf(text);
+}
 
 ScoreRecord ScoreRecord::parse(QStringView line, QStringView separator)
 {
@@ -236,24 +266,14 @@ QString ScoreRecord::indexText() const
 
 QString ScoreRecord::indexText(QStringView field)
 {
-    qsizetype i = 0;
-    while (i < field.size() && (field[i] == u' ' || field[i] == u'\t'))
-        ++i;
-    const bool negative = i < field.size() && field[i] == u'-';
-    if (i < field.size() && (field[i] == u'-' || field[i] == u'+'))
-        ++i;
-    while (i < field.size() && field[i] == u'0')
-        ++i;
-    qsizetype end = i;
-    while (end < field.size() && isDigit(field[end]))
-        ++end;
+    const WholeNumber number = wholeNumber(field);
     // Up to 18 digits always fit in 64 bits.
-    if (end - i <= 18) {
+    if (number.length <= 18) {
         ScoreRecord record;
         record.index = leadingIndex(field);
         return record.indexText();
     }
-    return (negative ? QStringLiteral("-") : QString()) + field.sliced(i, end - i).toString();
+    return (number.negative ? QStringLiteral("-") : QString()) + field.sliced(number.start, number.length).toString();
 }
 
 QString ScoreRecord::scoreText() const

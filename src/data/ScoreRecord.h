@@ -64,6 +64,19 @@ struct ScoreRecord
     static qint64 leadingIndex(QStringView text);
     // The same on Mac Roman bytes, where blanks, signs and digits are ASCII.
     static qint64 leadingIndex(QByteArrayView text);
+    // The whole number at the start of a text, of any length (blanks before
+    // it skipped, a sign taken, leading zeros dropped): where its digits
+    // stand in the text (none for 0 or no number) and whether it is
+    // negative (never 0). Indexes are compared and shown by it where they
+    // may run beyond 64 bits (a hand-edited file).
+    struct WholeNumber
+    {
+        bool negative = false;
+        qsizetype start = 0;
+        qsizetype length = 0;
+    };
+    static WholeNumber wholeNumber(QStringView text);
+    static WholeNumber wholeNumber(QByteArrayView text);
 
     // Right answers divided by questions, from a line's field 5 ("8/10"
     // gives 0.8); NaN or infinite when the line has no usable total.

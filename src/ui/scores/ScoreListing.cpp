@@ -264,6 +264,17 @@ bool cellLess(int column, QStringView a, QStringView b)
 
 namespace scores {
 
+namespace {
+
+// The field (from 1) whose text a text column's cell shows: Name, Date or
+// Score.
+int textFieldOf(int column)
+{
+    return column == NameColumn ? 2 : column == DateColumn ? 4 : 5;
+}
+
+} // namespace
+
 ColumnKeys::ColumnKeys(int column, const ScoreLines &lines, QStringView separator, const QList<qsizetype> &listed)
     : column_(column), lines_(lines), separator_(ScoreLines::separatorBytes(separator)), listed_(listed)
 {
@@ -291,8 +302,7 @@ ColumnKeys::ColumnKeys(int column, const ScoreLines &lines, QStringView separato
             cut_.append(false);
         } else {
             // Name, date and score: the field itself, one byte a character.
-            const QByteArrayView field =
-                ScoreRecord::field(line, separator_, column == NameColumn ? 2 : column == DateColumn ? 4 : 5);
+            const QByteArrayView field = ScoreRecord::field(line, separator_, textFieldOf(column));
             ScoreLines::decode(field.first(qMin(field.size(), KeyLength)), texts[0]);
             cut_.append(field.size() > KeyLength);
         }
@@ -306,9 +316,9 @@ ColumnKeys::ColumnKeys(int column, const ScoreLines &lines, QStringView separato
 
 QString ColumnKeys::wholeText(qsizetype position) const
 {
-    const int n = column_ == NameColumn ? 2 : column_ == DateColumn ? 4 : 5;
     QString text;
-    ScoreLines::decode(ScoreRecord::field(lines_.bytesAt(listed_.at(position)), separator_, n), text);
+    ScoreLines::decode(ScoreRecord::field(lines_.bytesAt(listed_.at(position)), separator_, textFieldOf(column_)),
+                       text);
     return text;
 }
 
