@@ -38,12 +38,17 @@ struct Home
     }
 };
 
-// Loads a file of 10,000 records with these line ends again and again.
+// Loads a file of 10,000 records with these line ends again and again,
+// each time into empty lines: lines that already hold the file as it
+// stands are not read again, and that skip is not what this measures.
 void loadRepeatedly(benchmark::State &state, const char *lineEnd)
 {
     Home home;
     writeFile(orvantor::scoreFilePath(), scoreFileOf(Records, lineEnd));
     for (auto _ : state) {
+        state.PauseTiming();
+        Globals::scoreFile = ScoreLines();
+        state.ResumeTiming();
         orvantor::loadScores();
         benchmark::DoNotOptimize(Globals::scoreFile.size());
     }
