@@ -217,7 +217,7 @@ private slots:
         QTest::newRow("British 13") << "eBritish 12" << "aluminium";
         QTest::newRow("British 16") << "eBritish 15" << "sulphur";
         QTest::newRow("British 55") << "eBritish 54" << "caesium";
-        QTest::newRow("British 111") << "eBritish 110" << "unununium";
+        QTest::newRow("British 111") << "eBritish 110" << "roentgenium";
         QTest::newRow("British 112") << "eBritish 111" << "ununbium";
         QTest::newRow("British 114") << "eBritish 113" << "ununquadium";
         QTest::newRow("British 115") << "eBritish 114" << "element115";

@@ -1,5 +1,7 @@
 #include "TestSupport.h"
+#include "app/PreferenceSchema.h"
 #include "challenges/scribe/ScribeChallenge.h"
+#include "data/DataLoader.h"
 #include "quiz/QuizEngine.h"
 
 #include <QSignalSpy>
@@ -438,6 +440,39 @@ private slots:
         QCOMPARE(verdict.right, right);
         QVERIFY(verdict.announce);
         QVERIFY(!verdict.hint);
+    }
+
+    // The names as the program ships them, with "Include any elements":
+    // element 111 in each spelling a student may choose.
+    void shippedNamesOfTheLastElement_data()
+    {
+        QTest::addColumn<int>("spelling");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("right");
+        QTest::newRow("American") << 1 << "roentgenium" << true;
+        QTest::newRow("British") << 2 << "Roentgenium" << true;
+        QTest::newRow("British, the retired placeholder") << 2 << "unununium" << false;
+    }
+    void shippedNamesOfTheLastElement()
+    {
+        QFETCH(int, spelling);
+        QFETCH(QString, typed);
+        QFETCH(bool, right);
+        orvantor::loadDataSets();
+        Globals::prefspelling = spelling;
+        Globals::c1format = 1;
+        Globals::c1includeElements = orvantor::AnyElements;
+        Globals::prefincorrect = 1;
+        script({rowFraction(110, orvantor::AnyElements)});
+        ScribeChallenge scribe;
+        QuizEngine engine(scribe);
+        engine.initializeQuiz();
+        QCOMPARE(scribe.questionText(), QStringLiteral("Rg"));
+        QCOMPARE(scribe.isTextCorrect(typed).right, right);
+        // The reveal teaches the name the judging takes.
+        engine.setEntryText(QStringLiteral("?"));
+        engine.pressAnswerButton();
+        QCOMPARE(engine.explanationText(), QStringLiteral("The correct answer was: \nroentgenium"));
     }
 
     void revealShowsTheListsName()
