@@ -132,7 +132,11 @@ bool ApprenticeChallenge::isAnswerRight(const QString &answer) const
     }
     if (apprentice::answerMatches(answer, correctAnswer_))
         return true;
-    return acceptsSecondAnswer() && apprentice::answerMatches(answer, correctAnswerB_);
+    if (!acceptsSecondAnswer())
+        return false;
+    const QStringList others = apprentice::otherFormulas(correctAnswer_);
+    return std::any_of(others.cbegin(), others.cend(),
+                       [&](const QString &other) { return apprentice::answerMatches(answer, other); });
 }
 
 quiz::Verdict ApprenticeChallenge::isTextCorrect(const QString &text)

@@ -140,6 +140,8 @@ std::optional<Compound> ionicCompound(int posRow, int negRow)
     c.formula = ionic->formula;
     c.name = ionic->name;
     c.altName = ionic->alternateName;
+    c.nameWithCharge = ionic->nameWithCharge;
+    c.altNameWithCharge = ionic->alternateNameWithCharge;
     return c;
 }
 
@@ -151,10 +153,19 @@ bool acceptsSecondAnswer(const Compound &compound, const Settings &settings)
 
 QStringList acceptedNames(const Compound &compound, const Settings &settings)
 {
-    QStringList names{compound.name};
-    if (!compound.altName.isEmpty() && !sameText(compound.altName, compound.name)
-        && acceptsSecondAnswer(compound, settings))
-        names.append(compound.altName);
+    QStringList names;
+    const auto add = [&names](const QString &name) {
+        if (!name.isEmpty() && !names.contains(name, Qt::CaseInsensitive))
+            names.append(name);
+    };
+    add(compound.name);
+    add(compound.nameWithCharge);
+    if (acceptsSecondAnswer(compound, settings)) {
+        add(compound.altName);
+        add(compound.altNameWithCharge);
+    }
+    if (names.isEmpty())
+        names.append(compound.name);
     return names;
 }
 
@@ -171,6 +182,25 @@ QString rearrangeFormula(const QString &formula)
             return other;
     }
     return formula;
+}
+
+QStringList otherFormulas(const QString &formula)
+{
+    // The molecular formula, and the condensed and acid-first formulas
+    // textbooks give, beside the table's structural one.
+    static const std::pair<QString, QStringList> textbook[] = {
+        {QStringLiteral("CH3CH3"), {QStringLiteral("C2H6")}},
+        {QStringLiteral("CH3COOH"), {QStringLiteral("CH3CO2H"), QStringLiteral("HC2H3O2")}},
+    };
+    QStringList others;
+    const QString rearranged = rearrangeFormula(formula);
+    if (!sameText(rearranged, formula))
+        others.append(rearranged);
+    for (const auto &[table, ways] : textbook) {
+        if (sameText(formula, table))
+            others += ways;
+    }
+    return others;
 }
 
 QString removeParentheses(const QString &text)

@@ -37,6 +37,11 @@ struct Compound
     QString formula; // plain digits: "Al2O3", "(NH4)2SO4", "CH3CH2OH"
     QString name;
     QString altName; // the second name, or empty
+    // The name and the second name with the cation's charge written in
+    // ("antimony (III) chloride"), or empty: each is right wherever the
+    // name it stands beside is.
+    QString nameWithCharge;
+    QString altNameWithCharge;
     bool acid = false;
 };
 
@@ -72,14 +77,21 @@ std::optional<Compound> ionicCompound(int posRow, int negRow);
 // a second name while old names are on.
 bool acceptsSecondAnswer(const Compound &compound, const Settings &settings);
 
-// The names a name question on the compound accepts: its name, then its
-// second name where acceptsSecondAnswer() says so and it differs from the
-// name (compared without regard to letter case).
+// The names a name question on the compound accepts: its name and its
+// name with the charge, then its second name and that with the charge
+// where acceptsSecondAnswer() says so; each once (compared without regard
+// to letter case).
 QStringList acceptedNames(const Compound &compound, const Settings &settings);
 
 // The second accepted way of writing four covalent formulas ("CH2CH2" gives
 // "C2H4"); any other formula comes back as it is.
 QString rearrangeFormula(const QString &formula);
+
+// Every other way a formula question on the formula accepts where its
+// second answer counts: rearrangeFormula's, then the ways textbooks write
+// ethane ("C2H6") and acetic acid ("CH3CO2H", "HC2H3O2"). Empty for a
+// formula that has none.
+QStringList otherFormulas(const QString &formula);
 
 // The text trimmed, then without its parentheses.
 QString removeParentheses(const QString &text);

@@ -111,7 +111,10 @@ IonQuestion IonQuiz::askQuestion()
         q.header = NameHeader;
         questionText = formula + QLatin1Char('/') + charge;
         correctAnswer_ = name;
-        alternateAnswer_ = traditional;
+        // The second name: the traditional one, or for an ion named without
+        // its charge though its element has other ions, the name with it.
+        alternateAnswer_ = traditional.isEmpty() ? formula::nameWithCharge(formula::ionAt(table, row))
+                                                 : traditional;
         q.responseWidth = NameResponseWidth;
         q.chargePopupVisible = false;
     } else {

@@ -57,6 +57,20 @@ Ion ionAt(const TextTable &table, int row)
     return Ion{table.at(row, 0), table.at(row, 1), table.at(row, 2), table.at(row, 3)};
 }
 
+QString nameWithCharge(const Ion &ion)
+{
+    static const QString named[] = {QStringLiteral("antimony"), QStringLiteral("bismuth")};
+    static const char *const numerals[] = {"I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX"};
+    const int charge = interpretCharge(ion.charge);
+    if (charge <= 0)
+        return QString();
+    for (const QString &name : named) {
+        if (ion.name.compare(name, Qt::CaseInsensitive) == 0)
+            return ion.name + QStringLiteral(" (") + QLatin1String(numerals[charge - 1]) + QLatin1Char(')');
+    }
+    return QString();
+}
+
 std::optional<IonCounts> balanceCharges(int cationCharge, int anionCharge)
 {
     if (cationCharge <= 0 || anionCharge >= 0)
@@ -94,6 +108,14 @@ std::optional<IonicCompound> buildIonicCompound(const Ion &cation, const Ion &an
         const QString &first = cation.traditionalName.isEmpty() ? cation.name : cation.traditionalName;
         const QString &second = anion.traditionalName.isEmpty() ? anion.name : anion.traditionalName;
         compound.alternateName = first + QLatin1Char(' ') + second;
+    }
+    const QString charged = nameWithCharge(cation);
+    if (!charged.isEmpty()) {
+        compound.nameWithCharge = charged + QLatin1Char(' ') + anion.name;
+        if (!compound.alternateName.isEmpty()) {
+            const QString &second = anion.traditionalName.isEmpty() ? anion.name : anion.traditionalName;
+            compound.alternateNameWithCharge = charged + QLatin1Char(' ') + second;
+        }
     }
     return compound;
 }

@@ -49,6 +49,12 @@ struct Ion
 // The ion of a row of Globals::ePosIons or Globals::eNegIons.
 Ion ionAt(const TextTable &table, int row);
 
+// The ion's second name with its charge in Roman numerals, for the ions
+// the tables name without it though their elements form ions of other
+// charges too: antimony and bismuth (3+ gives "antimony (III)"). Empty for
+// every other ion, and for a charge that is not 1+ to 9+.
+QString nameWithCharge(const Ion &ion);
+
 struct IonCounts
 {
     int cation = 0;
@@ -73,6 +79,12 @@ struct IonicCompound
     // "ferric chloride": each ion's traditional name, or its name when it has
     // none, joined by a blank; empty when neither ion has a traditional name.
     QString alternateName;
+    // The name and the alternate name with the cation's nameWithCharge in
+    // place of its name ("antimony (III) chloride"), right wherever they
+    // are; empty when the cation has none (or, for the second, when there
+    // is no alternate name).
+    QString nameWithCharge;
+    QString alternateNameWithCharge;
     IonCounts counts;
 };
 // The compound of a cation and an anion balanced by their charges; none when

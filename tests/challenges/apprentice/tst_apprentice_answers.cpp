@@ -143,6 +143,19 @@ private slots:
             << "difficult" << "difficult:CH3CH2OH" << "formula" << "C2H5OH" << true;
         QTest::newRow("ethene rearranged")
             << "difficult" << "difficult:CH2CH2" << "formula" << QString::fromUtf8("C₂H₄") << true;
+        // Ethane and acetic acid as textbooks write them.
+        QTest::newRow("ethane, molecular formula")
+            << "difficult" << "difficult:CH3CH3" << "formula" << "C2H6" << true;
+        QTest::newRow("ethane, the table's other way")
+            << "difficult" << "difficult:CH3CH3" << "formula" << "H3CCH3" << true;
+        QTest::newRow("ethane, ethene's formula")
+            << "difficult" << "difficult:CH3CH3" << "formula" << "C2H4" << false;
+        QTest::newRow("acetic acid, carboxyl group condensed")
+            << "acids" << "acid:CH3COOH" << "formula" << "CH3CO2H" << true;
+        QTest::newRow("acetic acid, acidic hydrogen first")
+            << "acids" << "acid:CH3COOH" << "formula" << QString::fromUtf8("HC₂H₃O₂") << true;
+        QTest::newRow("acetic acid, a hydrogen short")
+            << "acids" << "acid:CH3COOH" << "formula" << "HC2H3O" << false;
         QTest::newRow("covalent second name, old names off")
             << "basic" << "basic:N2O" << "name" << "nitrous oxide" << true;
 
@@ -184,6 +197,23 @@ private slots:
             << "difficult,old" << bismuth << "name" << "ferric chloride" << false;
         QTest::newRow("BiCl3, covalent table not in play")
             << "basic" << bismuth << "name" << "bismuth trichloride" << false;
+        // Antimony and bismuth ions named with their charge, under every
+        // setting that takes the plain name.
+        QTest::newRow("SbCl3 with its charge, everything off")
+            << "" << "ionic:antimony/chloride" << "name" << "antimony (III) chloride" << true;
+        QTest::newRow("SbCl3 with its charge, no blank")
+            << "" << "ionic:antimony/chloride" << "name" << "Antimony(III) chloride" << true;
+        QTest::newRow("BiCl3 with its charge, from the table")
+            << "difficult" << "difficult:BiCl3" << "name" << "bismuth (III) chloride" << true;
+        QTest::newRow("Bi(NO3)3 with its charge, old names on")
+            << "old" << "ionic:bismuth/nitrate" << "name" << "bismuth (III) nitrate" << true;
+        QTest::newRow("Sb(HCO3)3, its charge and the anion's old name")
+            << "old" << "ionic:antimony/hydrogen carbonate" << "name" << "antimony (III) bicarbonate"
+            << true;
+        QTest::newRow("SbCl3 with a wrong charge")
+            << "" << "ionic:antimony/chloride" << "name" << "antimony (V) chloride" << false;
+        QTest::newRow("BiCl3 with a wrong charge, covalent table in play")
+            << "difficult" << bismuth << "name" << "bismuth (V) chloride" << false;
         QTest::newRow("SbF3 as a formula question")
             << "difficult" << "ionic:antimony/fluoride" << "formula" << "SbF3" << true;
     }

@@ -62,12 +62,19 @@ private slots:
             << "acids" << "acid:H2SO4" << true << Lead + "\nsulfuric acid" << "";
         QTest::newRow("BiCl3 from the ions, covalent table in play")
             << "difficult" << "ionic:bismuth/chloride" << true
-            << Lead + "\nbismuth chloride or bismuth trichloride" << "";
+            << Lead + "\nbismuth chloride or bismuth (III) chloride or bismuth trichloride" << "";
         QTest::newRow("BiCl3 from the table")
             << "difficult" << "difficult:BiCl3" << true
-            << Lead + "\nbismuth trichloride or bismuth chloride" << "";
+            << Lead + "\nbismuth trichloride or bismuth chloride or bismuth (III) chloride" << "";
         QTest::newRow("SbF3 from the ions, covalent table not in play")
-            << "old" << "ionic:antimony/fluoride" << true << Lead + "\nantimony fluoride" << "";
+            << "old" << "ionic:antimony/fluoride" << true
+            << Lead + "\nantimony fluoride or antimony (III) fluoride" << "";
+        QTest::newRow("Sb(HCO3)3, old names on")
+            << "old" << "ionic:antimony/hydrogen carbonate" << true
+            << Lead
+                   + "\nantimony hydrogen carbonate or antimony (III) hydrogen carbonate"
+                     " or antimony bicarbonate or antimony (III) bicarbonate"
+            << "";
         QTest::newRow("phosphorus")
             << "difficult" << "difficult:PCl5" << true << Lead + "\nphosphorus pentachloride" << "";
         QTest::newRow("acid, IUPAC names")
@@ -229,6 +236,32 @@ private slots:
         QCOMPARE(engine.numberOfQuestions(), 3);
         QCOMPARE(challenge.previousQuestions(),
                  (QStringList{"999999", "NaCl", "Ca3(PO4)2", "Al2O3"}));
+    }
+
+    // Each name question is judged and revealed by its own names alone:
+    // nothing the question before accepted carries over.
+    void nextNameQuestionHasOnlyItsOwnNames()
+    {
+        Setup setup;
+        setOptions(QStringLiteral("old"));
+        Globals::prefincorrect = 1;
+        script(nameQuestionOn(QStringLiteral("ionic:iron (III)/oxide"))
+               + nameQuestionOn(QStringLiteral("ionic:aluminum/oxide")));
+        ApprenticeChallenge challenge;
+        QuizEngine engine(challenge);
+        engine.initializeQuiz();
+        QCOMPARE(challenge.acceptedNames(), (QStringList{"iron (III) oxide", "ferric oxide"}));
+        engine.setEntryText(QStringLiteral("ferric oxide"));
+        engine.pressAnswerButton();
+        QCOMPARE(Globals::scoreC2, 1);
+
+        QCOMPARE(challenge.questionFormula(), QStringLiteral("Al2O3"));
+        QCOMPARE(challenge.acceptedNames(), QStringList{"aluminum oxide"});
+        QVERIFY(!challenge.isAnswerRight(QStringLiteral("ferric oxide")));
+        QVERIFY(!challenge.isAnswerRight(QStringLiteral("iron (III) oxide")));
+        loseQuestion(engine);
+        QCOMPARE(engine.explanationText(), Lead + "\naluminum oxide");
+        QCOMPARE(Globals::scoreC2, 1);
     }
 
     // The time running out judges the entry as it stands.

@@ -343,6 +343,12 @@ private slots:
         QTest::newRow("mercury (I)")
             << 1 << true << "mercury (I)" << QList<double>{} << N << NameHeader << ""
             << "Hg2/2+" << "mercury (I)" << "mercurous" << 234 << false << -1 << 2;
+        QTest::newRow("antimony, also named with its charge")
+            << 1 << false << "antimony" << QList<double>{} << N << NameHeader << ""
+            << "Sb/3+" << "antimony" << "antimony (III)" << 234 << false << -1 << 2;
+        QTest::newRow("bismuth shown by its name")
+            << 2 << true << "bismuth" << QList<double>{half(1)} << F << FormulaHeader
+            << "bismuth" << "" << "Bi/3+" << "" << 150 << true << 4 << 3;
         QTest::newRow("no kind for format 3")
             << 3 << true << "iron (III)" << QList<double>{} << X << "" << "" << "" << "" << ""
             << 0 << false << -1 << 2;
@@ -521,6 +527,43 @@ private slots:
         QCOMPARE(random->drawsTaken(), 8);
     }
 
+    // Antimony and bismuth ions are right by their name alone or with
+    // their charge, whether traditional names are on or off; only their
+    // own charge counts.
+    void namesWithTheirCharge_data()
+    {
+        QTest::addColumn<QString>("ion");
+        QTest::addColumn<bool>("traditional");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("right");
+        QTest::newRow("antimony (III)") << "antimony" << false << "antimony (III)" << true;
+        QTest::newRow("antimony (III), traditional names on")
+            << "antimony" << true << "Antimony (III)" << true;
+        QTest::newRow("bismuth (III)") << "bismuth" << false << "bismuth (III)" << true;
+        QTest::newRow("bismuth alone") << "bismuth" << false << "bismuth" << true;
+        QTest::newRow("bismuth (V)") << "bismuth" << true << "bismuth (V)" << false;
+        QTest::newRow("antimony (V)") << "antimony" << false << "antimony (V)" << false;
+        QTest::newRow("an ion of one charge gets none")
+            << "lithium" << false << "lithium (I)" << false;
+    }
+    void namesWithTheirCharge()
+    {
+        QFETCH(QString, ion);
+        QFETCH(bool, traditional);
+        QFETCH(QString, typed);
+        QFETCH(bool, right);
+        BlacksmithTestData::Setup setup;
+        loadIonTables();
+        Globals::c7Format = 1;
+        Globals::c7useTraditionalNames = traditional;
+        Globals::c7PosIons = ion;
+        script({half(25), pick(1, 1, 1)});
+        IonQuiz quiz;
+        quiz.initializeQuiz();
+        QCOMPARE(quiz.askQuestion().kind, QuestionKind::Name);
+        QCOMPARE(quiz.isResponseCorrect(typed, QString()), right);
+    }
+
     void reveal_data()
     {
         QTest::addColumn<int>("format");
@@ -535,6 +578,9 @@ private slots:
             << false << -1;
         QTest::newRow("name without traditional name")
             << 1 << "lithium" << "The correct answer was: \nlithium" << "" << false << -1;
+        QTest::newRow("name also written with its charge")
+            << 1 << "bismuth" << "The correct answer was: \nbismuth (III) or bismuth" << ""
+            << false << -1;
         QTest::newRow("formula") << 2 << "iron (III)" << "The correct answer was: " << "Fe/3+"
                                  << true << 1;
         QTest::newRow("formula, four plus") << 2 << "lead (IV)" << "The correct answer was: "
