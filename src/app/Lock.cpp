@@ -9,6 +9,7 @@
 #include <sodium.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 
 namespace lock {
@@ -56,16 +57,37 @@ QByteArray folded(const QString &password)
     return password.toCaseFolded().toUtf8();
 }
 
+std::atomic<bool> argon2Fails{false};
+
 // A new record with a fresh salt; empty when it cannot be made (libsodium
 // unusable, or the memory it needs not to be had).
 QString argon2Record(const QString &password)
 {
     char out[crypto_pwhash_STRBYTES];
     const QByteArray bytes = folded(password);
-    if (!sodiumReady()
+    if (argon2Fails || !sodiumReady()
         || crypto_pwhash_str(out, bytes.constData(), bytes.size(), HashOps, HashMemory) != 0)
         return QString();
     return QString::fromLatin1(out);
+}
+
+constexpr int Pbkdf2SaltBytes = 16;
+
+// A new PBKDF2 record of the earlier builds' shape, with a fresh salt;
+// empty when it cannot be made.
+QString pbkdf2Record(const QString &password)
+{
+    if (!sodiumReady())
+        return QString();
+    QByteArray salt(Pbkdf2SaltBytes, Qt::Uninitialized);
+    randombytes_buf(salt.data(), size_t(salt.size()));
+    const QByteArray key = pbkdf2Sha256(folded(password), salt, Pbkdf2Rounds, Pbkdf2KeyBytes);
+    if (key.size() != Pbkdf2KeyBytes)
+        return QString();
+    constexpr auto base64 = QByteArray::Base64Encoding | QByteArray::OmitTrailingEquals;
+    return Pbkdf2Prefix + QString::number(Pbkdf2Rounds) + QLatin1Char('$')
+           + QString::fromLatin1(salt.toBase64(base64)) + QLatin1Char('$')
+           + QString::fromLatin1(key.toBase64(base64));
 }
 
 // The cost a well-formed "$argon2id$v=19$m=<KiB>,t=<passes>,p=<lanes>$..."
@@ -286,13 +308,22 @@ QString readFramedPassword(const QString &stored)
     return password;
 }
 
-void upgradeStoredForm()
+bool upgradeStoredForm()
 {
     QString &stored = Globals::prefPrefPass;
     switch (storedForm(stored)) {
-    case StoredForm::Framed:
-        setPassword(readFramedPassword(stored));
-        break;
+    case StoredForm::Framed: {
+        // Never written readable: short of memory for Argon2id, the
+        // PBKDF2 record needs almost none and the lock opens with it.
+        const QString password = readFramedPassword(stored);
+        if (setPassword(password))
+            return true;
+        const QString record = pbkdf2Record(password);
+        if (record.isEmpty())
+            return false;
+        stored = record;
+        return true;
+    }
     case StoredForm::Damaged:
         if (startsLikeFramedPassword(stored))
             stored = UnreadableLock;
@@ -302,6 +333,7 @@ void upgradeStoredForm()
     case StoredForm::Pbkdf2:
         break;
     }
+    return true;
 }
 
 QByteArray pbkdf2Sha256(const QByteArray &password, const QByteArray &salt, int iterations,
@@ -330,5 +362,19 @@ QByteArray pbkdf2Sha256(const QByteArray &password, const QByteArray &salt, int 
         return QByteArray();
     return key;
 }
+
+namespace testing {
+
+Argon2Failure::Argon2Failure(bool fail)
+    : previous_(argon2Fails.exchange(fail))
+{
+}
+
+Argon2Failure::~Argon2Failure()
+{
+    argon2Fails = previous_;
+}
+
+} // namespace testing
 
 } // namespace lock

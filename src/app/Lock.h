@@ -8,7 +8,9 @@
 // (libsodium) of the case-folded password. Stored forms of earlier builds
 // are still accepted: a PBKDF2 record, and the earlier file's framed hex
 // form; each is replaced by an Argon2id record when the password is next
-// typed right (PBKDF2) or at the next save (framed form).
+// typed right (PBKDF2) or at the next save (framed form). A framed form is
+// never written as it is: where the Argon2id hash cannot be computed, it
+// becomes a PBKDF2 record, which the next right typing replaces.
 namespace lock {
 
 inline const QString NoPassword = QStringLiteral("!!!!unsetGuard");
@@ -89,19 +91,42 @@ QString readFramedPassword(const QString &stored);
 inline const QString UnreadableLock = QStringLiteral("!!!!unreadableLock");
 
 // Makes Globals::prefPrefPass fit to be written: a framed form is replaced
-// by a hash record of the password it reads back as (when the hash can be
-// computed), and a value that starts like one but does not read back whole
-// by UnreadableLock. Leaves the sentinel, hash records and every other
-// damaged value as they are.
-void upgradeStoredForm();
+// by a hash record of the password it reads back as (Argon2id, or PBKDF2
+// when the Argon2id hash cannot be computed), and a value that starts like
+// one but does not read back whole by UnreadableLock. Leaves the sentinel,
+// hash records and every other damaged value as they are. False only when
+// a framed form stays because neither hash could be computed: the value
+// must then not be written.
+bool upgradeStoredForm();
 
 // Earlier builds' records: "$pbkdf2-sha256$<rounds>$<salt>$<key>", salt and
-// key in Base64 without padding, of the case-folded password. Checked, never
-// written. The rounds those builds wrote; a record naming more is damaged.
+// key in Base64 without padding, of the case-folded password. Written only
+// in place of a framed form when the Argon2id hash cannot be computed. The
+// rounds those builds wrote, and the program writes; a record naming more
+// is damaged.
 inline constexpr int Pbkdf2Rounds = 50000;
 
 // PBKDF2 (RFC 8018) with HMAC-SHA256, as libgcrypt computes it.
 QByteArray pbkdf2Sha256(const QByteArray &password, const QByteArray &salt, int iterations,
                         int keyLength);
+
+namespace testing {
+
+// While one that fails lives, every Argon2id hash the program computes
+// fails, as when the memory it needs cannot be had. Checks of existing
+// records are not touched.
+class Argon2Failure
+{
+public:
+    explicit Argon2Failure(bool fail);
+    ~Argon2Failure();
+    Argon2Failure(const Argon2Failure &) = delete;
+    Argon2Failure &operator=(const Argon2Failure &) = delete;
+
+private:
+    bool previous_;
+};
+
+} // namespace testing
 
 } // namespace lock

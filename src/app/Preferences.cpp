@@ -141,8 +141,9 @@ bool writePreferences()
 {
     // An earlier, reversible stored lock is replaced by its hash (or, when
     // it does not read back, by a lock nothing opens) before it is written
-    // again.
-    lock::upgradeStoredForm();
+    // again; it is never written as it stands.
+    if (!lock::upgradeStoredForm())
+        return false;
 
     QByteArray content;
     for (const PreferenceRow &row : preferenceRows())

@@ -7,6 +7,8 @@
 
 #include <QtTest>
 
+#include <sys/stat.h>
+
 using namespace TestSupport;
 
 namespace {
@@ -210,6 +212,78 @@ private slots:
                 stored = QByteArray::fromBase64(fileLine.mid(13));
         }
         QVERIFY(stored.startsWith("$argon2id$"));
+    }
+
+    // The first start without the memory for the Argon2id hash: the lock is
+    // saved as a PBKDF2 hash, never in its readable form, the earlier file's
+    // line is cleared all the same, and the lock opens with its password.
+    void migratedLockWithoutMemoryForTheHash()
+    {
+        GlobalsGuard guard;
+        MessageRecorder messages;
+        ConfigHome home;
+        const QString line = lock::passwordLeadIn + QStringLiteral("54 65 61 20 50 6F 74 ");
+        home.write(LegacyFileName, legacyWith({{3, line.toLatin1()}}));
+        {
+            lock::testing::Argon2Failure failure(true);
+            orvantor::loadPreferences();
+        }
+        QCOMPARE(messages.texts, QStringList{ThankYou});
+        QCOMPARE(home.read(LegacyFileName), legacyWith({{3, "!!!!unsetGuard"}}));
+        QByteArray stored;
+        for (const QByteArray &fileLine : home.read(PreferencesFileName).split('\r')) {
+            if (fileLine.startsWith("prefPrefPass="))
+                stored = QByteArray::fromBase64(fileLine.mid(13));
+        }
+        QVERIFY2(stored.startsWith("$pbkdf2-sha256$"), stored.constData());
+        QVERIFY(!stored.contains("54 65"));
+        QVERIFY(lock::matches(QStringLiteral("TEA POT")));
+        QVERIFY(lock::isHashRecord(Globals::prefPrefPass));
+        QVERIFY(!lock::matches(QStringLiteral("teapot")));
+    }
+
+    // A password line with no password (empty, or the "no lock" value in
+    // any letter case) is left as it is: the file is not rewritten, and
+    // nothing is said when it could not be.
+    void lockFreeLineIsLeftAsItIs_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("no lock, in capitals") << QByteArray("!!!!UNSETGUARD");
+    }
+    void lockFreeLineIsLeftAsItIs()
+    {
+        QFETCH(QByteArray, line);
+        GlobalsGuard guard;
+        MessageRecorder messages;
+        ConfigHome home;
+        const QByteArray content = legacyWith({{3, line}});
+        home.write(LegacyFileName, content);
+        const auto inode = [&home] {
+            struct stat info {};
+            return ::stat(QFile::encodeName(home.file(LegacyFileName)).constData(), &info) == 0
+                       ? info.st_ino
+                       : ino_t(0);
+        };
+        const ino_t before = inode();
+        orvantor::loadPreferences();
+        QVERIFY(!lock::isSet());
+        QCOMPARE(messages.texts, QStringList{ThankYou});
+        // Not replaced by a rewrite, even one of the same bytes.
+        QCOMPARE(home.read(LegacyFileName), content);
+        QCOMPARE(inode(), before);
+
+        // A later start finds the file unwritable and says nothing of it.
+        QVERIFY(QFile::remove(home.file(PreferencesFileName)));
+        Globals::resetToInitialState();
+        {
+            Immutable frozen(home.file(LegacyFileName));
+            if (!frozen.ok())
+                QSKIP("this file system cannot mark a file immutable");
+            orvantor::loadPreferences();
+        }
+        QCOMPARE(messages.texts, QStringList({ThankYou, ThankYou}));
+        QCOMPARE(home.read(LegacyFileName), content);
     }
 
     // After the migration the earlier file holds no readable password: its

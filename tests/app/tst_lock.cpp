@@ -293,19 +293,61 @@ private slots:
     }
 
     // A file of an earlier build that holds the framed form: the start-up
-    // load opens with it and rewrites the file with a hash.
+    // load opens with it and rewrites the file with a hash. Where the
+    // Argon2id hash cannot be computed (its memory not to be had), the
+    // hash is the earlier builds' PBKDF2, which needs little memory; the
+    // password typed once the memory is there makes it an Argon2id one.
+    void framedFormFromAFile_data()
+    {
+        QTest::addColumn<bool>("argon2Fails");
+        QTest::newRow("Argon2id") << false;
+        QTest::newRow("Argon2id without its memory") << true;
+    }
     void framedFormFromAFile()
     {
+        QFETCH(bool, argon2Fails);
         GlobalsGuard guard;
         MessageRecorder messages;
         ConfigHome home;
         home.write(PreferencesFileName, fixtureBytes("storage_prefs_framed_lock.txt"));
-        orvantor::loadPreferences();
+        {
+            lock::testing::Argon2Failure failure(argon2Fails);
+            orvantor::loadPreferences();
+        }
         QVERIFY(messages.texts.isEmpty());
         QCOMPARE(Globals::c1number, 20);
+        const QByteArray written = home.read(PreferencesFileName);
+        QVERIFY(!written.contains("NEYgNTIgNTYg"));
+        QVERIFY(!written.contains(QByteArray("4F 52 56").toBase64().left(8)));
+        const QByteArray stored = storedLine(home);
+        QCOMPARE(stored, Globals::prefPrefPass.toLatin1());
+        if (argon2Fails) {
+            QVERIFY(stored.startsWith("$pbkdf2-sha256$50000$"));
+            QCOMPARE(lock::storedForm(Globals::prefPrefPass), lock::StoredForm::Pbkdf2);
+        }
+        QVERIFY(!lock::matches(QStringLiteral("SECRET")));
         QVERIFY(lock::matches(QStringLiteral("SECRET 1")));
-        QVERIFY(storedLine(home).startsWith(Interactive.toLatin1()));
-        QVERIFY(!home.read(PreferencesFileName).contains("NEYgNTIgNTYg"));
+        QVERIFY(Globals::prefPrefPass.startsWith(Interactive));
+        QVERIFY(lock::matches(QStringLiteral("secret 1")));
+    }
+
+    // Without the memory for either hash's replacement, a record of an
+    // earlier build keeps the lock as it is: it opens, and is replaced at a
+    // later typing that can be hashed.
+    void earlierRecordKeptWhileArgon2Fails()
+    {
+        GlobalsGuard guard;
+        const QString earlier = pbkdf2Record(QStringLiteral("Gold"), 3, QByteArray("saltsalt"));
+        Globals::prefPrefPass = earlier;
+        {
+            lock::testing::Argon2Failure failure(true);
+            QVERIFY(lock::matches(QStringLiteral("gold")));
+            QCOMPARE(Globals::prefPrefPass, earlier);
+            QVERIFY(!lock::setPassword(QStringLiteral("other")));
+            QCOMPARE(Globals::prefPrefPass, earlier);
+        }
+        QVERIFY(lock::matches(QStringLiteral("GOLD")));
+        QVERIFY(Globals::prefPrefPass.startsWith(Interactive));
     }
 
     // A framed form that does not read back is saved as a lock nothing
@@ -389,6 +431,12 @@ private slots:
         QTest::newRow("framed, not hexadecimal")
             << lock::passwordLeadIn + QStringLiteral("6Z ") + lock::passwordLeadOut << int(StoredForm::Damaged);
         QTest::newRow("framing alone") << lock::passwordLeadIn + lock::passwordLeadOut << int(StoredForm::Damaged);
+        QTest::newRow("framed, hyphens between groups")
+            << QStringLiteral("4F-52-56-6A-43-48-4C-47") << int(StoredForm::Framed);
+        QTest::newRow("framed, led by a tab") << QStringLiteral("\t") + framed(QStringLiteral("j"))
+                                              << int(StoredForm::Framed);
+        QTest::newRow("framed, hyphens between groups, a group of letters")
+            << QStringLiteral("4F-52-56-6A-XY-43-48-4C-47") << int(StoredForm::Damaged);
         QTest::newRow("framed, an odd number of digits")
             << lock::passwordLeadIn + QStringLiteral("6A 7 ") + lock::passwordLeadOut << int(StoredForm::Damaged);
         QTest::newRow("framed, the longest password")
@@ -410,6 +458,39 @@ private slots:
         QFETCH(QString, stored);
         QFETCH(int, form);
         QCOMPARE(int(lock::storedForm(stored)), form);
+    }
+
+    // Framing written with hyphens or after white space: a whole one opens
+    // with its password and is saved as a hash; one that does not read back
+    // is saved as the marker, without its groups.
+    void framedFormsAsTyped_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("password");
+        QTest::newRow("hyphens between groups") << QStringLiteral("4F-52-56-6A-6B-43-48-4C-47") << "jk";
+        QTest::newRow("led by a tab") << QStringLiteral("\t4F 52 56 6A 6B 43 48 4C 47") << "jk";
+        QTest::newRow("hyphens between groups, no lead-out") << QStringLiteral("4F-52-56-6A-6B-") << "";
+        QTest::newRow("led by a tab, a code cut in half")
+            << QStringLiteral("\t4F 52 56 6A 6 43 48 4C 47") << "";
+    }
+    void framedFormsAsTyped()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, password);
+        GlobalsGuard guard;
+        MessageRecorder messages;
+        ConfigHome home;
+        orvantor::setDefaultPreferences();
+        Globals::prefPrefPass = stored;
+        QVERIFY(orvantor::savePreferences());
+        if (password.isEmpty()) {
+            QCOMPARE(Globals::prefPrefPass, lock::UnreadableLock);
+            QCOMPARE(storedLine(home), lock::UnreadableLock.toLatin1());
+        } else {
+            QVERIFY(storedLine(home).startsWith(Interactive.toLatin1()));
+            QVERIFY(lock::matches(password.toUpper()));
+        }
+        QVERIFY(messages.texts.isEmpty());
     }
 
     // The check the prompt runs off the event loop's thread reads and
