@@ -140,11 +140,15 @@ int openNamedTemporary(const QString &file, mode_t mode, QByteArray *name)
     return -1;
 }
 
+std::atomic<bool> namedTemporariesOnly{false};
+
 // Opens a new temporary file beside the file: unnamed where the file system
 // allows, else by its temporary name (stored in `name`). -1 when neither can
 // be made.
 int openTemporary(const QString &file, mode_t mode, QByteArray *name)
 {
+    if (namedTemporariesOnly)
+        return openNamedTemporary(file, mode, name);
     const QByteArray folder = QFile::encodeName(QFileInfo(file).absolutePath());
     const int unnamed = ::open(folder.constData(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
     if (unnamed >= 0)
@@ -235,6 +239,20 @@ void removeLeftoverTemporariesOfKeptFiles()
     for (const QString &path : keptFiles())
         removeLeftoverTemporaries(path);
 }
+
+namespace testing {
+
+NamedTemporaries::NamedTemporaries(bool on)
+    : previous_(namedTemporariesOnly.exchange(on))
+{
+}
+
+NamedTemporaries::~NamedTemporaries()
+{
+    namedTemporariesOnly = previous_;
+}
+
+} // namespace testing
 
 } // namespace orvantor
 

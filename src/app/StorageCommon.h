@@ -65,4 +65,22 @@ QStringList keptFiles();
 // At start-up: removeLeftoverTemporaries for every kept file.
 void removeLeftoverTemporariesOfKeptFiles();
 
+namespace testing {
+
+// While one that is on lives, replaceFile writes a named temporary file
+// from the start, as where the file system has no unnamed files.
+class NamedTemporaries
+{
+public:
+    explicit NamedTemporaries(bool on);
+    ~NamedTemporaries();
+    NamedTemporaries(const NamedTemporaries &) = delete;
+    NamedTemporaries &operator=(const NamedTemporaries &) = delete;
+
+private:
+    bool previous_;
+};
+
+} // namespace testing
+
 } // namespace orvantor

@@ -96,28 +96,45 @@ private slots:
     void init() { dir_ = std::make_unique<QTemporaryDir>(); }
     void cleanup() { dir_.reset(); }
 
+    // A new file gets what the user's file mask allows; a file there keeps
+    // its permissions. Either way only the file is left, whether the
+    // temporary file had a name from the start or not.
     void rewriteLeavesOnlyTheFile_data()
     {
         QTest::addColumn<bool>("existing");
-        QTest::newRow("new file") << false;
-        QTest::newRow("file there, its permissions kept") << true;
+        QTest::addColumn<bool>("named");
+        QTest::addColumn<int>("mask");
+        QTest::addColumn<int>("mode");
+        QTest::newRow("new file, file mask 022") << false << false << 022 << 0644;
+        QTest::newRow("new file, file mask 077") << false << false << 077 << 0600;
+        QTest::newRow("new file, named temporary, file mask 022") << false << true << 022 << 0644;
+        QTest::newRow("file there, its permissions kept") << true << false << 022 << 0640;
+        QTest::newRow("file there, named temporary") << true << true << 022 << 0640;
     }
     void rewriteLeavesOnlyTheFile()
     {
         QFETCH(bool, existing);
+        QFETCH(bool, named);
+        QFETCH(int, mask);
+        QFETCH(int, mode);
         const QString path = file(QStringLiteral("Orvantor Challenge Scores"));
         if (existing) {
             put(path, "old\r");
             QVERIFY(::chmod(QFile::encodeName(path).constData(), 0640) == 0);
         }
-        QVERIFY(orvantor::replaceFile(path, "new\r"));
+        const mode_t previousMask = ::umask(mode_t(mask));
+        bool replaced = false;
+        {
+            orvantor::testing::NamedTemporaries only(named);
+            replaced = orvantor::replaceFile(path, "new\r");
+        }
+        ::umask(previousMask);
+        QVERIFY(replaced);
         QCOMPARE(bytesOf(path), QByteArray("new\r"));
         QCOMPARE(filesIn(folder()), QStringList{"Orvantor Challenge Scores"});
-        if (existing) {
-            struct stat info {};
-            QVERIFY(::stat(QFile::encodeName(path).constData(), &info) == 0);
-            QCOMPARE(info.st_mode & 07777, mode_t(0640));
-        }
+        struct stat info {};
+        QVERIFY(::stat(QFile::encodeName(path).constData(), &info) == 0);
+        QCOMPARE(int(info.st_mode & 07777), mode);
     }
 
     // A link is followed: the file it leads to is replaced, the link stays.
@@ -158,13 +175,18 @@ private slots:
     void failedRewriteLeavesNothing_data()
     {
         QTest::addColumn<int>("failure");
-        QTest::newRow("a folder in the file's place") << 0;
-        QTest::newRow("the disk full halfway") << 1;
-        QTest::newRow("a folder that cannot be written") << 2;
+        QTest::addColumn<bool>("named");
+        QTest::newRow("a folder in the file's place") << 0 << false;
+        QTest::newRow("the disk full halfway") << 1 << false;
+        QTest::newRow("the disk full halfway, named temporary") << 1 << true;
+        QTest::newRow("a folder that cannot be written") << 2 << false;
+        QTest::newRow("a folder that cannot be written, named temporary") << 2 << true;
     }
     void failedRewriteLeavesNothing()
     {
         QFETCH(int, failure);
+        QFETCH(bool, named);
+        orvantor::testing::NamedTemporaries only(named);
         const QString path = file(QStringLiteral("listing.txt"));
         if (failure == 0)
             QVERIFY(QDir().mkpath(path));

@@ -279,11 +279,21 @@ private slots:
         QCOMPARE(Globals::lastScoreIndex, qint64(4));
         QVERIFY(messages.texts.isEmpty());
 
+        // However long after the record the next load comes, the lines no
+        // longer hold the file: it is read again.
+        if (Globals::scoreFile.source())
+            settleLoadedVersion();
         orvantor::loadScores();
         QCOMPARE(Globals::scoreFile.size(), 6);
         QVERIFY(Globals::scoreFile[4].startsWith(QStringLiteral("99") + Lozenge));
         QCOMPARE(Globals::scoreFile[5], added);
         QCOMPARE(Globals::lastScoreIndex, qint64(99));
+
+        // The next quiz's record takes the index after the outside one.
+        Globals::storedScore = false;
+        orvantor::recordScore(1, 2, 5, 1000.0);
+        QVERIFY(Globals::scoreFile.last().startsWith(QStringLiteral("100") + Lozenge));
+        QVERIFY(lastLine(home.read(ScoreFileName)).startsWith("100\xD7"));
     }
 
     // Loading again while the file is as the lines came from it keeps the
