@@ -366,13 +366,8 @@ QByteArray pbkdf2Sha256(const QByteArray &password, const QByteArray &salt, int 
 namespace testing {
 
 Argon2Failure::Argon2Failure(bool fail)
-    : previous_(argon2Fails.exchange(fail))
+    : ScopedSwitch(argon2Fails, fail)
 {
-}
-
-Argon2Failure::~Argon2Failure()
-{
-    argon2Fails = previous_;
 }
 
 } // namespace testing

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/ScopedSwitch.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -115,16 +117,10 @@ namespace testing {
 // While one that fails lives, every Argon2id hash the program computes
 // fails, as when the memory it needs cannot be had. Checks of existing
 // records are not touched.
-class Argon2Failure
+class Argon2Failure : public orvantor::ScopedSwitch
 {
 public:
     explicit Argon2Failure(bool fail);
-    ~Argon2Failure();
-    Argon2Failure(const Argon2Failure &) = delete;
-    Argon2Failure &operator=(const Argon2Failure &) = delete;
-
-private:
-    bool previous_;
 };
 
 } // namespace testing

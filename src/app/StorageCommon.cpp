@@ -243,13 +243,8 @@ void removeLeftoverTemporariesOfKeptFiles()
 namespace testing {
 
 NamedTemporaries::NamedTemporaries(bool on)
-    : previous_(namedTemporariesOnly.exchange(on))
+    : ScopedSwitch(namedTemporariesOnly, on)
 {
-}
-
-NamedTemporaries::~NamedTemporaries()
-{
-    namedTemporariesOnly = previous_;
 }
 
 } // namespace testing

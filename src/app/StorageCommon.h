@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ScopedSwitch.h"
 #include "data/LineEnds.h"
 
 #include <QByteArray>
@@ -69,16 +70,10 @@ namespace testing {
 
 // While one that is on lives, replaceFile writes a named temporary file
 // from the start, as where the file system has no unnamed files.
-class NamedTemporaries
+class NamedTemporaries : public orvantor::ScopedSwitch
 {
 public:
     explicit NamedTemporaries(bool on);
-    ~NamedTemporaries();
-    NamedTemporaries(const NamedTemporaries &) = delete;
-    NamedTemporaries &operator=(const NamedTemporaries &) = delete;
-
-private:
-    bool previous_;
 };
 
 } // namespace testing

@@ -76,6 +76,17 @@ inline const QString PreferencesFileName = QStringLiteral("example.vantorel.orva
 inline const QString LegacyFileName = QStringLiteral("Orvantor Challenge Preferences");
 inline const QString ScoreFileName = QStringLiteral("Orvantor Challenge Scores");
 
+// The lock as the preferences file in the home holds it, decoded; empty
+// when the file has no lock line.
+inline QByteArray storedLock(const ConfigHome &home)
+{
+    for (const QByteArray &line : home.read(PreferencesFileName).split('\r')) {
+        if (line.startsWith("prefPrefPass="))
+            return QByteArray::fromBase64(line.mid(13));
+    }
+    return QByteArray();
+}
+
 // The contact sentence and the shared middle of every storage failure.
 inline QString failureText(const QString &first)
 {

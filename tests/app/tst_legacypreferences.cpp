@@ -192,53 +192,38 @@ private slots:
     }
 
     // The earlier file's lock opens with its password after the migration,
-    // and the file written then holds only a hash of it.
+    // and the file written then holds only a hash of it; its own line is
+    // cleared. A first start without the memory for the Argon2id hash
+    // writes a PBKDF2 hash instead, never the readable form, and says
+    // nothing more.
+    void migratedLockStillOpens_data()
+    {
+        QTest::addColumn<bool>("argon2Fails");
+        QTest::addColumn<QByteArray>("hash");
+        QTest::newRow("Argon2id") << false << QByteArray("$argon2id$");
+        QTest::newRow("Argon2id without its memory") << true << QByteArray("$pbkdf2-sha256$");
+    }
     void migratedLockStillOpens()
     {
+        QFETCH(bool, argon2Fails);
+        QFETCH(QByteArray, hash);
         GlobalsGuard guard;
         MessageRecorder messages;
         ConfigHome home;
         // "Tea Pot" as the earlier versions stored it: lead-in and codes only.
         const QString line = lock::passwordLeadIn + QStringLiteral("54 65 61 20 50 6F 74 ");
         home.write(LegacyFileName, legacyWith({{3, line.toLatin1()}}));
-        orvantor::loadPreferences();
-        QVERIFY(lock::isSet());
-        QVERIFY(lock::isHashRecord(Globals::prefPrefPass));
-        QVERIFY(lock::matches(QStringLiteral("tea pot")));
-        QVERIFY(!lock::matches(QStringLiteral("teapot")));
-        QByteArray stored;
-        for (const QByteArray &fileLine : home.read(PreferencesFileName).split('\r')) {
-            if (fileLine.startsWith("prefPrefPass="))
-                stored = QByteArray::fromBase64(fileLine.mid(13));
-        }
-        QVERIFY(stored.startsWith("$argon2id$"));
-    }
-
-    // The first start without the memory for the Argon2id hash: the lock is
-    // saved as a PBKDF2 hash, never in its readable form, the earlier file's
-    // line is cleared all the same, and the lock opens with its password.
-    void migratedLockWithoutMemoryForTheHash()
-    {
-        GlobalsGuard guard;
-        MessageRecorder messages;
-        ConfigHome home;
-        const QString line = lock::passwordLeadIn + QStringLiteral("54 65 61 20 50 6F 74 ");
-        home.write(LegacyFileName, legacyWith({{3, line.toLatin1()}}));
         {
-            lock::testing::Argon2Failure failure(true);
+            lock::testing::Argon2Failure failure(argon2Fails);
             orvantor::loadPreferences();
         }
         QCOMPARE(messages.texts, QStringList{ThankYou});
         QCOMPARE(home.read(LegacyFileName), legacyWith({{3, "!!!!unsetGuard"}}));
-        QByteArray stored;
-        for (const QByteArray &fileLine : home.read(PreferencesFileName).split('\r')) {
-            if (fileLine.startsWith("prefPrefPass="))
-                stored = QByteArray::fromBase64(fileLine.mid(13));
-        }
-        QVERIFY2(stored.startsWith("$pbkdf2-sha256$"), stored.constData());
-        QVERIFY(!stored.contains("54 65"));
-        QVERIFY(lock::matches(QStringLiteral("TEA POT")));
+        const QByteArray stored = storedLock(home);
+        QVERIFY2(stored.startsWith(hash), stored.constData());
+        QVERIFY(lock::isSet());
         QVERIFY(lock::isHashRecord(Globals::prefPrefPass));
+        QVERIFY(lock::matches(QStringLiteral("tea pot")));
         QVERIFY(!lock::matches(QStringLiteral("teapot")));
     }
 

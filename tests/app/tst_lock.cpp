@@ -21,15 +21,6 @@ QString framed(const QString &password)
     return out + lock::passwordLeadOut;
 }
 
-QByteArray storedLine(const ConfigHome &home)
-{
-    for (const QByteArray &line : home.read(PreferencesFileName).split('\r')) {
-        if (line.startsWith("prefPrefPass="))
-            return QByteArray::fromBase64(line.mid(13));
-    }
-    return QByteArray();
-}
-
 // An Argon2id record of the case-folded password at the given cost.
 QString argon2Record(const QString &password, unsigned long long passes, size_t memory)
 {
@@ -235,7 +226,7 @@ private slots:
         QVERIFY(lock::matches(QStringLiteral("GOLD 79")));
         QVERIFY(Globals::prefPrefPass.startsWith(Interactive));
         orvantor::savePreferences();
-        QVERIFY(storedLine(home).startsWith(Interactive.toLatin1()));
+        QVERIFY(storedLock(home).startsWith(Interactive.toLatin1()));
         Globals::resetToInitialState();
         orvantor::loadPreferences();
         QVERIFY(lock::matches(QStringLiteral("gold 79")));
@@ -251,7 +242,7 @@ private slots:
         orvantor::setDefaultPreferences();
         lock::setPassword(QStringLiteral("Gold79"));
         orvantor::savePreferences();
-        QVERIFY(storedLine(home).startsWith(Interactive.toLatin1()));
+        QVERIFY(storedLock(home).startsWith(Interactive.toLatin1()));
         Globals::resetToInitialState();
         orvantor::loadPreferences();
         QVERIFY(lock::matches(QStringLiteral("gold79")));
@@ -273,23 +264,38 @@ private slots:
     }
 
     // An earlier stored form still opens the lock, in any letter case, and
-    // the next save replaces it by a hash that opens for the same text.
+    // the next save replaces it by a hash that opens for the same text;
+    // also when its groups are joined by hyphens or white space leads it.
+    void framedFormIsAcceptedAndUpgraded_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("wrong");
+        const QString password = QStringLiteral("Pa ss-w\u00F6rd");
+        QTest::newRow("as written") << framed(password) << password << "Pa ss-word";
+        QTest::newRow("hyphens between groups") << "4F-52-56-6A-6B-43-48-4C-47" << "jk" << "j";
+        QTest::newRow("led by a tab") << "\t4F 52 56 6A 6B 43 48 4C 47" << "jk" << "k";
+    }
     void framedFormIsAcceptedAndUpgraded()
     {
+        QFETCH(QString, stored);
+        QFETCH(QString, password);
+        QFETCH(QString, wrong);
         GlobalsGuard guard;
+        MessageRecorder messages;
         ConfigHome home;
         orvantor::setDefaultPreferences();
-        const QString password = QStringLiteral("Pa ss-w\u00F6rd");
-        Globals::prefPrefPass = framed(password);
+        Globals::prefPrefPass = stored;
         QVERIFY(lock::isSet());
-        QVERIFY(lock::matches(QStringLiteral("pA SS-W\u00D6RD")));
-        QVERIFY(!lock::matches(QStringLiteral("Pa ss-word")));
+        QVERIFY(lock::matches(password.toUpper()));
+        QVERIFY(!lock::matches(wrong));
 
-        orvantor::savePreferences();
-        QVERIFY(lock::isHashRecord(Globals::prefPrefPass));
-        QCOMPARE(storedLine(home), Globals::prefPrefPass.toUtf8());
-        QVERIFY(lock::matches(QStringLiteral("pa ss-w\u00F6rd")));
-        QVERIFY(!lock::matches(QStringLiteral("Pa ss-word")));
+        QVERIFY(orvantor::savePreferences());
+        QVERIFY(Globals::prefPrefPass.startsWith(Interactive));
+        QCOMPARE(storedLock(home), Globals::prefPrefPass.toUtf8());
+        QVERIFY(lock::matches(password.toLower()));
+        QVERIFY(!lock::matches(wrong));
+        QVERIFY(messages.texts.isEmpty());
     }
 
     // A file of an earlier build that holds the framed form: the start-up
@@ -319,7 +325,7 @@ private slots:
         const QByteArray written = home.read(PreferencesFileName);
         QVERIFY(!written.contains("NEYgNTIgNTYg"));
         QVERIFY(!written.contains(QByteArray("4F 52 56").toBase64().left(8)));
-        const QByteArray stored = storedLine(home);
+        const QByteArray stored = storedLock(home);
         QCOMPARE(stored, Globals::prefPrefPass.toLatin1());
         if (argon2Fails) {
             QVERIFY(stored.startsWith("$pbkdf2-sha256$50000$"));
@@ -367,6 +373,8 @@ private slots:
         QTest::newRow("lead-in after blanks, no lead-out") << QStringLiteral("  4F 52 56 63 6F 72 72 ");
         QTest::newRow("lead-in in lower case, without blanks, no lead-out") << QStringLiteral("4f5256636f7272");
         QTest::newRow("a code cut in half") << lock::passwordLeadIn + QStringLiteral("63 6F 7 ") + lock::passwordLeadOut;
+        QTest::newRow("hyphens between groups, no lead-out") << QStringLiteral("4F-52-56-6A-6B-");
+        QTest::newRow("led by a tab, a code cut in half") << QStringLiteral("\t4F 52 56 6A 6 43 48 4C 47");
         QTest::newRow("longer than the longest password's form")
             << lock::passwordLeadIn + QStringLiteral("63 ").repeated(lock::LongestPassword + 1)
                    + lock::passwordLeadOut;
@@ -381,7 +389,7 @@ private slots:
         Globals::prefPrefPass = stored;
         QVERIFY(orvantor::savePreferences());
         QCOMPARE(Globals::prefPrefPass, lock::UnreadableLock);
-        QCOMPARE(storedLine(home), lock::UnreadableLock.toLatin1());
+        QCOMPARE(storedLock(home), lock::UnreadableLock.toLatin1());
         QCOMPARE(lock::storedForm(lock::UnreadableLock), lock::StoredForm::Damaged);
         Globals::resetToInitialState();
         orvantor::loadPreferences();
@@ -404,7 +412,7 @@ private slots:
         orvantor::loadPreferences();
         QCOMPARE(Globals::prefPrefPass, lock::UnreadableLock);
         QCOMPARE(Globals::c1number, 20);
-        QCOMPARE(storedLine(home), lock::UnreadableLock.toLatin1());
+        QCOMPARE(storedLock(home), lock::UnreadableLock.toLatin1());
         const QByteArray file = home.read(PreferencesFileName);
         QVERIFY(!file.contains(cutOff.toBase64().left(12)));
         QVERIFY(!file.contains(cutOff.mid(9, 12)));
@@ -458,39 +466,6 @@ private slots:
         QFETCH(QString, stored);
         QFETCH(int, form);
         QCOMPARE(int(lock::storedForm(stored)), form);
-    }
-
-    // Framing written with hyphens or after white space: a whole one opens
-    // with its password and is saved as a hash; one that does not read back
-    // is saved as the marker, without its groups.
-    void framedFormsAsTyped_data()
-    {
-        QTest::addColumn<QString>("stored");
-        QTest::addColumn<QString>("password");
-        QTest::newRow("hyphens between groups") << QStringLiteral("4F-52-56-6A-6B-43-48-4C-47") << "jk";
-        QTest::newRow("led by a tab") << QStringLiteral("\t4F 52 56 6A 6B 43 48 4C 47") << "jk";
-        QTest::newRow("hyphens between groups, no lead-out") << QStringLiteral("4F-52-56-6A-6B-") << "";
-        QTest::newRow("led by a tab, a code cut in half")
-            << QStringLiteral("\t4F 52 56 6A 6 43 48 4C 47") << "";
-    }
-    void framedFormsAsTyped()
-    {
-        QFETCH(QString, stored);
-        QFETCH(QString, password);
-        GlobalsGuard guard;
-        MessageRecorder messages;
-        ConfigHome home;
-        orvantor::setDefaultPreferences();
-        Globals::prefPrefPass = stored;
-        QVERIFY(orvantor::savePreferences());
-        if (password.isEmpty()) {
-            QCOMPARE(Globals::prefPrefPass, lock::UnreadableLock);
-            QCOMPARE(storedLine(home), lock::UnreadableLock.toLatin1());
-        } else {
-            QVERIFY(storedLine(home).startsWith(Interactive.toLatin1()));
-            QVERIFY(lock::matches(password.toUpper()));
-        }
-        QVERIFY(messages.texts.isEmpty());
     }
 
     // The check the prompt runs off the event loop's thread reads and
