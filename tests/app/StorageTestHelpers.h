@@ -12,8 +12,11 @@
 #include <csignal>
 #include <fcntl.h>
 #include <linux/fs.h>
+#include <sched.h>
 #include <sys/ioctl.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 // A fresh configuration home for one test: XDG_CONFIG_HOME points into a
@@ -159,6 +162,58 @@ private:
     void (*previousHandler_)(int) = nullptr;
     bool ok_ = false;
 };
+
+// Runs the step in a child process and gives its exit status; 2 means the
+// child could not set itself up as asked, -1 that it did not end normally.
+template <typename Step>
+int inChild(Step step)
+{
+    const pid_t child = ::fork();
+    if (child == 0)
+        ::_exit(step());
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
+}
+
+namespace storage_test_detail {
+inline bool writeProcFile(const char *path, const QByteArray &text)
+{
+    const int fd = ::open(path, O_WRONLY | O_CLOEXEC);
+    const bool ok = fd >= 0 && ::write(fd, text.constData(), size_t(text.size())) == text.size();
+    if (fd >= 0)
+        ::close(fd);
+    return ok;
+}
+} // namespace storage_test_detail
+
+// Gives the calling process (a child of inChild, of a single thread) mount
+// points of its own that no other process sees: a mount namespace, inside
+// a user namespace of its own where only root may make one (the user keeps
+// their ids there). False where the system allows neither.
+inline bool ownMountNamespace()
+{
+    using storage_test_detail::writeProcFile;
+    if (::unshare(CLONE_NEWNS) != 0) {
+        const QByteArray uid = QByteArray::number(::geteuid());
+        const QByteArray gid = QByteArray::number(::getegid());
+        if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0 || !writeProcFile("/proc/self/setgroups", "deny")
+            || !writeProcFile("/proc/self/uid_map", uid + ' ' + uid + " 1")
+            || !writeProcFile("/proc/self/gid_map", gid + ' ' + gid + " 1"))
+            return false;
+    }
+    return ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+}
+
+// Mounts the folder a second time at `where` (an empty folder), as
+// mount --bind does; only for a process with ownMountNamespace.
+inline bool bindMount(const QString &folder, const QString &where)
+{
+    return ::mount(QFile::encodeName(folder).constData(), QFile::encodeName(where).constData(), nullptr, MS_BIND,
+                   nullptr)
+           == 0;
+}
 
 // A lock record as earlier builds wrote it: PBKDF2-HMAC-SHA256 of the
 // case-folded password, "$pbkdf2-sha256$<rounds>$<salt>$<key>".

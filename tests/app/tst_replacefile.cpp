@@ -63,20 +63,6 @@ bool rewriteKilledHalfway(const QString &path, const QByteArray &content)
 // The user a root test stands in for another user with.
 constexpr uid_t Nobody = 65534;
 
-// Runs the step in a child process and gives its exit status; 2 means the
-// child could not set itself up as asked, -1 that it did not end normally.
-template <typename Step>
-int inChild(Step step)
-{
-    const pid_t child = ::fork();
-    if (child == 0)
-        ::_exit(step());
-    int status = 0;
-    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status))
-        return -1;
-    return WEXITSTATUS(status);
-}
-
 } // namespace
 
 // Rewriting a file whole: the temporary file beside it, named after it and
@@ -159,8 +145,7 @@ private slots:
         const QString path = file(QStringLiteral("prefs"));
         put(path, "old\r");
         const int status = inChild([&path] {
-            if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
-                || ::mount("none", "/proc", "tmpfs", 0, nullptr) != 0)
+            if (!ownMountNamespace() || ::mount("none", "/proc", "tmpfs", 0, nullptr) != 0)
                 return 2;
             return orvantor::replaceFile(path, "new\r") ? 0 : 1;
         });

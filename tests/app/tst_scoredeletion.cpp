@@ -86,7 +86,8 @@ private slots:
     }
 
     // Indexes are whole numbers of any length: one beyond the 64-bit range
-    // is not taken for the largest 64-bit one.
+    // is not taken for the largest 64-bit one. A sign is part of the number
+    // ("+5" is 5, "-0" is 0), so deleting 5 leaves -5.
     void indexesOfAnyLength_data()
     {
         QTest::addColumn<QString>("index");
@@ -95,6 +96,10 @@ private slots:
         QTest::newRow("one above it") << QStringLiteral("9223372036854775808") << QList<int>{2, 4};
         QTest::newRow("23 digits") << QStringLiteral("99999999999999999999999") << QList<int>{3};
         QTest::newRow("with leading zeros") << QStringLiteral("0009223372036854775808") << QList<int>{2, 4};
+        QTest::newRow("5, not -5") << QStringLiteral("5") << QList<int>{6, 8};
+        QTest::newRow("-5 as its cell shows it") << QStringLiteral("-00005") << QList<int>{5};
+        QTest::newRow("0 is -0") << QStringLiteral("000000") << QList<int>{7};
+        QTest::newRow("23 digits, negative") << QStringLiteral("-99999999999999999999999") << QList<int>{9};
     }
     void indexesOfAnyLength()
     {
@@ -103,7 +108,12 @@ private slots:
         const QList<QByteArray> lines{Header.chopped(1), "9223372036854775807\xD7" "A\xD7" "1\xD7" "d\xD7" "1/2\xD7" "0",
                                       "9223372036854775808\xD7" "B\xD7" "1\xD7" "d\xD7" "1/2\xD7" "0",
                                       "99999999999999999999999\xD7" "C\xD7" "1\xD7" "d\xD7" "1/2\xD7" "0",
-                                      "009223372036854775808\xD7" "D\xD7" "1\xD7" "d\xD7" "1/2\xD7" "0"};
+                                      "009223372036854775808\xD7" "D\xD7" "1\xD7" "d\xD7" "1/2\xD7" "0",
+                                      "-5\xD7" "E\xD7" "1\xD7" "d\xD7" "1/2\xD7" "0",
+                                      "+5\xD7" "F\xD7" "1\xD7" "d\xD7" "1/2\xD7" "0",
+                                      "-0\xD7" "G\xD7" "1\xD7" "d\xD7" "1/2\xD7" "0",
+                                      "5\xD7" "H\xD7" "1\xD7" "d\xD7" "1/2\xD7" "0",
+                                      "-99999999999999999999999\xD7" "I\xD7" "1\xD7" "d\xD7" "1/2\xD7" "0"};
         QByteArray before, after;
         for (int i = 0; i < lines.size(); ++i) {
             before += lines.at(i) + '\r';

@@ -1083,6 +1083,48 @@ private slots:
         QCOMPARE(results.at(0).at(0).value<QuizOutcome>().elapsedMs, 60000.0);
     }
 
+    // A quiz held while its window is away (an announcement that ended in
+    // the background asked a question that cannot be set up): back in
+    // front, the quiz clock stays stopped where it stood as the window went,
+    // and no countdown starts.
+    void quizHeldWhileAwayStaysStoppedInFront()
+    {
+        Globals::prefAnnounceCorrect = true;
+        FakeChallenge c;
+        c.failOn.insert(2, QStringLiteral("No more questions."));
+        QuizEngine e(c);
+        QSignalSpy quizStarts(&e, &QuizEngine::quizTimerStarted);
+        QSignalSpy questionStarts(&e, &QuizEngine::questionTimerStarted);
+        QSignalSpy questionResumes(&e, &QuizEngine::questionTimerResumed);
+        QSignalSpy failures(&e, &QuizEngine::questionFailed);
+        e.initializeQuiz();
+        e.quizTick();
+        answer(e, QStringLiteral("right"));
+        QCOMPARE(e.phase(), Phase::Announcing);
+        e.quizTick();
+        e.deactivate();
+        e.announcementFinished();
+        QCOMPARE(failures.count(), 1);
+        QCOMPARE(e.phase(), Phase::Stalled);
+
+        e.activate();
+        QVERIFY(!e.isQuizTimerRunning());
+        QVERIFY(!e.isQuestionTimerRunning());
+        QCOMPARE(quizStarts.count(), 1);
+        QCOMPARE(questionStarts.count(), 1);
+        QCOMPARE(questionResumes.count(), 0);
+        // Away and back once more changes nothing.
+        e.deactivate();
+        e.activate();
+        QVERIFY(!e.isQuizTimerRunning());
+        for (int i = 0; i < 10; ++i)
+            e.quizTick();
+        QCOMPARE(Globals::totalmsec, 2000.0);
+        QSignalSpy results(&e, &QuizEngine::resultsRequested);
+        QVERIFY(e.stopQuizNow());
+        QCOMPARE(results.at(0).at(0).value<QuizOutcome>().elapsedMs, 2000.0);
+    }
+
     void extremePreferencesDoNotWrap()
     {
         Globals::c1number = std::numeric_limits<int>::min();

@@ -9,12 +9,12 @@
 #include "quiz/ChallengeCatalogue.h"
 #include "ui/scores/ScoreListing.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
 
 #include <cmath>
+#include <optional>
 
 #include <sys/stat.h>
 
@@ -63,34 +63,50 @@ QString exportRow(QStringView line, QStringView separator)
     return row;
 }
 
-// The device and inode of an existing file (after links), if it exists.
-bool fileIdentity(const QString &path, dev_t *device, ino_t *inode)
+// A file or folder as the file system knows it: its device and inode
+// (after links), whatever path reaches it.
+struct Identity
+{
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool operator==(const Identity &) const = default;
+};
+
+std::optional<Identity> identityOf(const QString &path)
 {
     struct stat info {};
     if (::stat(QFile::encodeName(path).constData(), &info) != 0)
-        return false;
-    *device = info.st_dev;
-    *inode = info.st_ino;
-    return true;
+        return std::nullopt;
+    return Identity{info.st_dev, info.st_ino};
 }
 
-// The path with its folder's links resolved (the file itself need not
-// exist).
-QString resolvedLocation(const QString &path)
+// Where a path leads, that file there or not: its folder's identity and its
+// name, and the file's own identity when it exists. Every path to a folder
+// (a link to it, a second mount of it) gives the same place.
+struct Place
 {
-    const QFileInfo info(path);
-    const QString folder = QDir(info.absolutePath()).canonicalPath();
-    return (folder.isEmpty() ? info.absolutePath() : folder) + QLatin1Char('/') + info.fileName();
-}
+    std::optional<Identity> folder;
+    QString name;
+    std::optional<Identity> file;
 
-bool sameFile(const QString &a, const QString &b)
-{
-    dev_t deviceA = 0, deviceB = 0;
-    ino_t inodeA = 0, inodeB = 0;
-    if (fileIdentity(a, &deviceA, &inodeA) && fileIdentity(b, &deviceB, &inodeB))
-        return deviceA == deviceB && inodeA == inodeB;
-    return resolvedLocation(a) == resolvedLocation(b);
-}
+    explicit Place(const QString &path)
+        : folder(identityOf(QFileInfo(path).absolutePath())), name(QFileInfo(path).fileName()),
+          file(identityOf(path))
+    {
+    }
+
+    // In the same folder as the other place.
+    bool inFolderOf(const Place &other) const { return folder && folder == other.folder; }
+
+    // One file: by identity where both exist (another hard link too), else
+    // by the folder and the name.
+    bool sameFile(const Place &other) const
+    {
+        if (file && other.file)
+            return file == other.file;
+        return inFolderOf(other) && name == other.name;
+    }
+};
 
 } // namespace
 
@@ -172,19 +188,15 @@ QByteArray exportText(const ScoreLines &recordLines, QStringView separator)
 bool isProtectedTarget(const QString &path)
 {
     // Where the export would write: the file the path's links lead to.
-    const QString written = orvantor::finalPath(path);
-    const QString location = resolvedLocation(written);
-    const QString folder = QFileInfo(location).path();
-    const QString name = QFileInfo(location).fileName();
+    const Place written(orvantor::finalPath(path));
     QStringList kept = orvantor::keptFiles();
     kept << orvantor::scoreFilePath() + QStringLiteral("-temp");
     for (const QString &file : std::as_const(kept)) {
-        if (sameFile(written, file))
+        const Place keptPlace(file);
+        if (written.sameFile(keptPlace))
             return true;
         // A rewrite's temporary file of a kept file, beside it.
-        const QString keptLocation = resolvedLocation(file);
-        if (QFileInfo(keptLocation).path() == folder
-            && orvantor::isTemporaryName(name, QFileInfo(keptLocation).fileName()))
+        if (written.inFolderOf(keptPlace) && orvantor::isTemporaryName(written.name, keptPlace.name))
             return true;
     }
     return false;

@@ -69,7 +69,8 @@ enum class ExportOutcome {
 // score file, the preferences file, the earlier versions' file (there or
 // not), the score file's "-temp" name or a rewrite's temporary name of any
 // of them; by another path too (a link to the file or to its folder, ".."
-// steps, another hard link).
+// steps, another hard link, a second mount of the folder): a file there is
+// known by its device and inode, one not there by its folder's and its name.
 bool isProtectedTarget(const QString &path);
 
 // Writes the listing of the score file to the path, with the export's file

@@ -82,8 +82,29 @@ private:
 private slots:
     void initTestCase()
     {
+        // Text that another program put on the clipboard before this one
+        // started: there before the menu is first used.
+        QGuiApplication::clipboard()->setText(QStringLiteral("copied before the start"));
         app_.enables = ApplicationItems;
         Menu::setApplicationClient(&app_);
+    }
+
+    // Text on the clipboard from before the start is offered by Paste in a
+    // text field at once, before the clipboard ever changes. The first test:
+    // later ones change the clipboard.
+    void pasteOffersTextCopiedBeforeTheStart()
+    {
+        QMainWindow window;
+        Menu::attachTo(&window);
+        auto *field = new QLineEdit;
+        window.setCentralWidget(field);
+        activate(&window);
+        field->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), field);
+        Menu::update();
+        QVERIFY(enabled("EditPaste"));
+        QVERIFY(Menu::dispatch("EditPaste"));
+        QCOMPARE(field->text(), QStringLiteral("copied before the start"));
     }
 
     void itemsCarryTheirCaptionsAndShortcuts_data()

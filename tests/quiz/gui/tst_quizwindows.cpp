@@ -1,4 +1,5 @@
 #include "GuiTestSupport.h"
+#include "ModalBoxes.h"
 #include "TestSupport.h"
 #include "app/gui/Pictures.h"
 #include "app/gui/Windows.h"
@@ -65,6 +66,32 @@ protected:
 
 private:
     QElapsedTimer clock_;
+};
+
+// A quiz of the Scribe's number whose right answer is "right" and whose
+// second question cannot be set up.
+class SecondQuestionFails : public quiz::QuizChallenge
+{
+public:
+    int challengeNumber() const override { return 1; }
+    void askQuestion() override { ++asked_; }
+    QString questionFailure() const override
+    {
+        return asked_ >= 2 ? QStringLiteral("No more questions.") : QString();
+    }
+    quiz::Verdict isTextCorrect(const QString &text) override { return {text == QLatin1String("right")}; }
+
+private:
+    int asked_ = 0;
+};
+
+class SecondQuestionFailsWindow : public QuizWindow
+{
+public:
+    SecondQuestionFailsWindow() : QuizWindow(std::make_unique<SecondQuestionFails>(), nullptr)
+    {
+        canvas()->setFixedSize(400, 300);
+    }
 };
 
 } // namespace
@@ -436,6 +463,43 @@ private slots:
         QVERIFY(window->questionTimer()->isActive());
         QVERIFY(window->quizTimer()->isActive());
         QCOMPARE(window->TimeLimitBar()->value(), 60);
+    }
+
+    // A quiz held while its window is away: "Correct!" ends behind another
+    // window and the next question cannot be set up. Its message read and
+    // the window in front again, the quiz clock stays stopped and counts no
+    // time, and no countdown runs.
+    void quizHeldWhileAwayStaysStoppedInFront()
+    {
+        // Long enough for the other window to come to the front first.
+        Globals::prefAnnounceCorrectDurationMS = 3000;
+        ModalBoxes messages;
+        auto *window = new SecondQuestionFailsWindow;
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QVERIFY(window->quizTimer()->isActive());
+        QTest::keyClicks(window->responseField(), QStringLiteral("right"));
+        QTest::keyClick(window->responseField(), Qt::Key_Return);
+        QVERIFY(window->announcement());
+
+        QPointer<QWidget> other = new QWidget;
+        other->setAttribute(Qt::WA_DeleteOnClose);
+        Windows::show(other);
+        other->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), other.data());
+        QVERIFY(window->announcement());
+        QVERIFY(!window->quizTimer()->isActive());
+        const double before = Globals::totalmsec;
+        QTRY_COMPARE_WITH_TIMEOUT(messages.texts, QStringList{QStringLiteral("No more questions.")}, 10000);
+        QCOMPARE(window->engine().phase(), QuizEngine::Phase::Stalled);
+
+        other->close();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QVERIFY(!window->quizTimer()->isActive());
+        QVERIFY(!window->questionTimer()->isActive());
+        QTest::qWait(1200);
+        QCOMPARE(Globals::totalmsec, before);
     }
 
     // Return and the keypad's Enter press the default button: Check (then

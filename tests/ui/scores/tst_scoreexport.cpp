@@ -248,6 +248,57 @@ private slots:
         QCOMPARE(exportScoreFile(home_->file("listing.txt"), QStringLiteral("BOBO")), ExportOutcome::Written);
     }
 
+    // The preferences folder mounted a second time elsewhere (mount --bind):
+    // no link leads from the second path to the folder, yet a kept file,
+    // there or not, and a rewrite's temporary name beside one are refused
+    // through it, and a file of another name is written.
+    void keptFilesThroughASecondMount_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("earlierFile"); // the earlier preferences file is there
+        const QString temporary = QStringLiteral(".orvantor-temp-2147483647-0");
+        QTest::newRow("score file") << ScoreFileName << true;
+        QTest::newRow("earlier preferences file") << LegacyFileName << true;
+        QTest::newRow("where the earlier preferences file would be") << LegacyFileName << false;
+        QTest::newRow("where the score file's temporary file would be") << ScoreFileName + "-temp" << true;
+        QTest::newRow("a rewrite's temporary name of the preferences file")
+            << PreferencesFileName + temporary << true;
+        QTest::newRow("a rewrite's temporary name of the earlier file, not there") << LegacyFileName + temporary
+                                                                                     << false;
+    }
+    void keptFilesThroughASecondMount()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, earlierFile);
+        home_->write(PreferencesFileName, "prefs\r");
+        if (earlierFile)
+            home_->write(LegacyFileName, "earlier\r");
+        const QStringList before = filesIn(home_->folder());
+        const QString second = target(QStringLiteral("second"));
+        QVERIFY(QDir().mkpath(second));
+        const int status = inChild([&] {
+            if (!ownMountNamespace() || !bindMount(home_->folder(), second))
+                return 2;
+            if (exportScoreFile(second + QLatin1Char('/') + name, QStringLiteral("BOBO"))
+                != ExportOutcome::ProtectedTarget)
+                return 1;
+            return exportScoreFile(second + QStringLiteral("/listing.txt"), QStringLiteral("BOBO"))
+                           == ExportOutcome::Written
+                       ? 0
+                       : 3;
+        });
+        if (status == 2)
+            QSKIP("this system lets no child process mount a folder a second time");
+        QCOMPARE(status, 0);
+        QStringList after = filesIn(home_->folder());
+        QVERIFY(after.removeOne(QStringLiteral("listing.txt")));
+        QCOMPARE(after, before);
+        QCOMPARE(home_->read(ScoreFileName), fixture_);
+        QCOMPARE(home_->read(PreferencesFileName), QByteArray("prefs\r"));
+        if (earlierFile)
+            QCOMPARE(home_->read(LegacyFileName), QByteArray("earlier\r"));
+    }
+
     void unreadableScoreFileWritesNothing()
     {
         QFile::remove(home_->file(ScoreFileName));

@@ -267,33 +267,48 @@ private slots:
         QVERIFY(!keys.less(0, 2) && !keys.less(1, 2));
     }
 
-    // An index beyond 64 bits (a hand-edited file) shows all its digits, so
-    // deleting its row takes that record and no other.
+    // An index beyond 64 bits (a hand-edited file) shows all its digits, and
+    // a signed one its own number ("+5" is 5, "-0" is 0), so deleting a row
+    // takes the records of that number and no other (deleting 5 leaves -5).
+    void indexCellShowsEveryDigit_data()
+    {
+        QTest::addColumn<int>("deletedRow");
+        QTest::addColumn<QStringList>("kept"); // the names of the rows left
+        QTest::newRow("23 digits") << 1 << QStringList{"A", "C", "D", "E", "F", "G", "H", "I"};
+        QTest::newRow("5") << 7 << QStringList{"A", "B", "C", "D", "E", "G", "I"};
+        QTest::newRow("-5") << 4 << QStringList{"A", "B", "C", "D", "F", "G", "H", "I"};
+        QTest::newRow("-0") << 6 << QStringList{"A", "B", "C", "D", "E", "F", "H", "I"};
+        QTest::newRow("23 digits, negative") << 8 << QStringList{"A", "B", "C", "D", "E", "F", "G", "H"};
+    }
     void indexCellShowsEveryDigit()
     {
+        QFETCH(int, deletedRow);
+        QFETCH(QStringList, kept);
         // The score file's bytes: 0xD7 is the separator in Mac Roman.
         const auto line = [](const char *index, const char *name) {
             return QByteArray(index) + "\xD7" + name + "\xD7" "1\xD7" "d\xD7" "1/2\xD7" "0\r";
         };
         const QByteArray file = "Orvantor's Challege Score File.  Do not edit.\r" + line("9223372036854775807", "A")
                                 + line("99999999999999999999999", "B") + line("009223372036854775808", "C")
-                                + line("7", "D");
+                                + line("7", "D") + line("-5", "E") + line("+5", "F") + line("-0", "G")
+                                + line("5", "H") + line("-99999999999999999999999", "I");
         home_.write(ScoreFileName, file);
         orvantor::loadScores();
         const QList<ScoreRow> rows = allRows(Globals::scoreFile, Lozenge);
-        QCOMPARE(rows.size(), 4);
+        QCOMPARE(rows.size(), 9);
         QStringList indexes;
         for (const ScoreRow &row : rows)
             indexes << row.cells[IndexColumn];
-        QCOMPARE(indexes, (QStringList{"9223372036854775807", "99999999999999999999999",
-                                       "9223372036854775808", "000007"}));
+        QCOMPARE(indexes, (QStringList{"9223372036854775807", "99999999999999999999999", "9223372036854775808",
+                                       "000007", "-00005", "000005", "000000", "000005",
+                                       "-99999999999999999999999"}));
 
-        QVERIFY(orvantor::deleteScoreRecords(rows.at(1).cells[IndexColumn]));
+        QVERIFY(orvantor::deleteScoreRecords(rows.at(deletedRow).cells[IndexColumn]));
         orvantor::loadScores();
         QStringList names;
         for (const ScoreRow &row : allRows(Globals::scoreFile, Lozenge))
             names << row.cells[NameColumn];
-        QCOMPARE(names, (QStringList{"A", "C", "D"}));
+        QCOMPARE(names, kept);
     }
 
     // The keys a column sorts by order the listed lines as cellLess orders
