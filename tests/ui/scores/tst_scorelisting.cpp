@@ -2,6 +2,7 @@
 
 #include "app/ScoreFile.h"
 #include "data/Globals.h"
+#include "data/ScoreRecord.h"
 #include "ui/scores/ScoreListing.h"
 
 #include <QtTest>
@@ -314,13 +315,40 @@ private slots:
             lines.append(QStringLiteral("5") + Lozenge + QString::fromUtf8(name) + Lozenge + QStringLiteral("2")
                          + Lozenge + QStringLiteral("1/2/26") + Lozenge + QStringLiteral("3/4") + Lozenge
                          + QStringLiteral("1000"));
+        // Fields a hand-edited file may hold: indexes of many digits, signs
+        // and blanks; scores without a total or with exponents; times that
+        // are no whole number of milliseconds, or out of range; challenge
+        // numbers that are none; names as long as a cell shows and longer,
+        // that differ in letter case only beyond it.
+        const QString longName(ScoreRecord::ShownLength, QLatin1Char('x'));
+        const QStringList indexes{"-12", " +7", "99999999999999999999", "123456789012345678",
+                                  "1234567890123456", "000000000000000000000042", "-0", "abc", "\t9",
+                                  "9300000000000000000"};
+        const QStringList names{longName, longName + "A", longName + "a", longName + "b", "", "x", "X"};
+        const QStringList challenges{"2", "2.9", "-7", "99999999999", "7abc", " 3", ""};
+        const QStringList dates{"12/31/99", "1/1/00 12:00 AM", "", "1/1/00 12:00 am"};
+        const QStringList scoreFields{"1/3", "2/0", "0/0", "-1/4", "1e300/1e-300", "5", "", "3.5/7", "1e2/1e3",
+                                      "2/3"};
+        const QStringList times{"45500", "45000.5", "1e20", "-3000", "abc", "0.00001", "1e999",
+                                "123456789012345678", "333", "1234567890123", "1e-7"};
+        for (qsizetype k = 0; k < 24; ++k) {
+            const auto pick = [k](const QStringList &from) { return from.at(k % from.size()); };
+            lines.append(pick(indexes) + Lozenge + pick(names) + Lozenge + pick(challenges) + Lozenge + pick(dates)
+                         + Lozenge + pick(scoreFields) + Lozenge + pick(times));
+        }
         const QList<qsizetype> listed = listedLines(lines, Lozenge);
         const QList<ScoreRow> rows = allRows(lines, Lozenge);
         QCOMPARE(rows.size(), listed.size());
+        // The cells with their fields whole: a cell cuts a long name, date
+        // or score.
+        const int field = column == NameColumn ? 2 : column == DateColumn ? 4 : column == ScoreColumn ? 5 : 0;
+        QStringList cells;
+        for (qsizetype p = 0; p < listed.size(); ++p)
+            cells << (field ? ScoreRecord::field(lines.at(listed[p]), Lozenge, field).toString() : rows[p].cells[column]);
         const ColumnKeys keys(column, lines, Lozenge, listed);
         for (qsizetype a = 0; a < rows.size(); ++a) {
             for (qsizetype b = 0; b < rows.size(); ++b)
-                QCOMPARE(keys.less(a, b), cellLess(column, rows[a].cells[column], rows[b].cells[column]));
+                QCOMPARE(keys.less(a, b), cellLess(column, cells[a], cells[b]));
         }
     }
 };
