@@ -3,9 +3,10 @@
 // its name filter and after a click on a heading (the list built or sorted
 // again and painted), and the memory the window takes and gives back.
 // Goals with 100,000 records: open under 150 ms (the first time, in a fresh
-// process), any sort under 100 ms, any filter key under 50 ms, the memory
-// given back when the window closes. A name of a megabyte in the file (a
-// hand-edited one) costs no more than a normal name (within 10 %).
+// process), any sort under 100 ms (the first one of each column in a fresh
+// window too), any filter key under 50 ms, the memory given back when the
+// window closes. A name of a megabyte in the file (a hand-edited one) costs
+// no more than a normal name (within 10 %).
 //
 //   coldScoresWindow       each measurement in a fresh process (this program
 //                          started again with --child): the opening is the
@@ -14,20 +15,27 @@
 //                          sort by Name, the resident memory before the
 //                          window opened, while it was open, after it closed
 //                          and after a second window opened and closed
+//   coldFirstSort          the first click on a heading, in a fresh process
+//                          (--child-sort) that opened the window on a
+//                          school's records (classScoreFileOf): the time
+//                          reported, for each column
 //   BM_FillWindow          the opening, warm, in this process
 //   BM_FilterKeystroke     "7" (narrowing: the players whose name holds a 7,
 //                          a tenth of the records) or Backspace (all records
 //                          again), warm
-//   BM_SortByHeading       a click on a heading (each column in turn), warm
+//   BM_SortByHeading       a click on a heading (each column in turn) of a
+//                          window on a school's records, warm: the column
+//                          sorted again, in the other order
 //
 // The arguments name the records in the file and whether the first record's
-// name is a megabyte long. Runs on the display of the environment,
-// offscreen when there is none.
+// name is a megabyte long (or the column clicked). Runs on the display of
+// the environment, offscreen when there is none.
 #include "BenchChild.h"
 #include "BenchScoreFile.h"
 #include "app/Messages.h"
 #include "app/ScoreFile.h"
 #include "data/Globals.h"
+#include "ui/scores/ScoreListing.h"
 #include "ui/scores/gui/ScoresDialog.h"
 #include "ui/widgets/gui/SelectEditField.h"
 #include "ui/widgets/gui/ShadedListbox.h"
@@ -171,6 +179,19 @@ int child()
     return 0;
 }
 
+// The other child: the window opened, one click on a heading timed.
+int sortChild(int column)
+{
+    loadQuietly();
+    ScoresDialog *w = openWindow();
+    QElapsedTimer timer;
+    timer.start();
+    clickHeading(w, column);
+    const qint64 sortNs = timer.nsecsElapsed();
+    benchchild::printValues({sortNs, listedRows(w)});
+    return 0;
+}
+
 // ---- The parent --------------------------------------------------------------------
 
 // A configuration home with the score file of the benchmark's arguments.
@@ -181,6 +202,11 @@ struct Home
     explicit Home(const benchmark::State &state)
     {
         ok = writeScoreFileInto(dir.path(), int(state.range(0)), FirstName(state.range(1)));
+    }
+    // A score file of these bytes (classScoreFileOf, say).
+    explicit Home(const QByteArray &bytes)
+    {
+        ok = writeScoreBytesInto(dir.path(), bytes);
     }
 };
 
@@ -240,6 +266,41 @@ BENCHMARK(coldScoresWindow)
     ->Iterations(10)
     ->Unit(benchmark::kMillisecond);
 
+void coldFirstSort(benchmark::State &state)
+{
+    const Home home(classScoreFileOf(int(state.range(0))));
+    if (!home.ok) {
+        state.SkipWithError("the score file could not be written");
+        return;
+    }
+    const int column = int(state.range(1));
+    std::vector<std::string> env{"XDG_CONFIG_HOME=" + home.dir.path().toStdString()};
+    const std::string platform = benchchild::windowPlatform(env);
+    std::vector<double> sorts;
+    for (auto _ : state) {
+        const benchchild::ChildRun run = benchchild::runChild({"--child-sort", std::to_string(column)}, 2, env);
+        if (run.values.empty()) {
+            state.SkipWithError("the child did not finish");
+            return;
+        }
+        if (run.values[1] != state.range(0)) {
+            state.SkipWithError("the child listed the wrong rows");
+            return;
+        }
+        sorts.push_back(double(run.values[0]) / 1e6);
+        state.SetIterationTime(sorts.back() / 1e3);
+    }
+    state.counters["sort_median_ms"] = median(sorts);
+    state.SetLabel(platform + ", " + std::to_string(state.range(0)) + " records of a school, "
+                   + scores::headings().at(column).toStdString());
+}
+BENCHMARK(coldFirstSort)
+    ->ArgsProduct({{100000}, {0, 1, 2, 3, 4, 5, 6}})
+    ->ArgNames({"records", "column"})
+    ->UseManualTime()
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
+
 void BM_FillWindow(benchmark::State &state)
 {
     const Home home(state);
@@ -293,19 +354,20 @@ BENCHMARK(BM_FilterKeystroke)
 
 void BM_SortByHeading(benchmark::State &state)
 {
-    const Home home(state);
+    const Home home(classScoreFileOf(int(state.range(0))));
     qputenv("XDG_CONFIG_HOME", home.dir.path().toLocal8Bit());
     loadQuietly();
     ScoresDialog *w = openWindow();
-    const int column = int(state.range(2));
+    const int column = int(state.range(1));
     for (auto _ : state)
         clickHeading(w, column);
     closeWindow(w);
-    label(state);
+    state.SetLabel(std::to_string(state.range(0)) + " records of a school, "
+                   + scores::headings().at(column).toStdString());
 }
 BENCHMARK(BM_SortByHeading)
-    ->ArgsProduct({{100000}, {0}, {0, 1, 2, 3, 4, 5, 6}})
-    ->ArgNames({"records", "longName", "column"})
+    ->ArgsProduct({{100000}, {0, 1, 2, 3, 4, 5, 6}})
+    ->ArgNames({"records", "column"})
     ->Unit(benchmark::kMillisecond);
 
 } // namespace
@@ -315,6 +377,11 @@ int main(int argc, char **argv)
     if (argc == 2 && std::strcmp(argv[1], "--child") == 0) {
         QApplication app(argc, argv);
         return child();
+    }
+    if (argc == 3 && std::strcmp(argv[1], "--child-sort") == 0) {
+        const int column = std::atoi(argv[2]);
+        QApplication app(argc, argv);
+        return sortChild(column);
     }
     if (!qEnvironmentVariableIsSet("DISPLAY") && !qEnvironmentVariableIsSet("WAYLAND_DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -110,7 +110,83 @@ const std::array<char16_t, 256> &foldedBytes()
     return table;
 }
 
+// Every byte's place in the order of the characters it decodes to, folded
+// (from 1: 0 stands for no character, before every other) or as they are
+// (from 0), and among the characters that fold alike as it (from 0). Equal
+// characters have the same place.
+struct ByteOrders
+{
+    std::array<quint8, 256> folded{};
+    std::array<quint8, 256> asWritten{};
+    std::array<quint8, 256> alike{};
+};
+
+const ByteOrders &byteOrders()
+{
+    static const ByteOrders orders = [] {
+        QByteArray all(256, Qt::Uninitialized);
+        for (int b = 0; b < 256; ++b)
+            all[b] = char(b);
+        const QString characters = MacRoman::decode(all);
+        std::array<char16_t, 256> written{};
+        for (int b = 0; b < 256; ++b)
+            written[size_t(b)] = characters.at(b).unicode();
+        // Each value's place among the distinct values, from `first`: at
+        // most 256 places, and the folded ones fewer (letters of two cases
+        // share one), so that each fits in a byte.
+        const auto places = [](const std::array<char16_t, 256> &values, int first) {
+            std::array<char16_t, 256> distinct = values;
+            std::sort(distinct.begin(), distinct.end());
+            const auto end = std::unique(distinct.begin(), distinct.end());
+            std::array<quint8, 256> place{};
+            for (size_t b = 0; b < 256; ++b)
+                place[b] = quint8(first + (std::lower_bound(distinct.begin(), end, values[b]) - distinct.begin()));
+            return place;
+        };
+        ByteOrders made{places(foldedBytes(), 1), places(written, 0), {}};
+        for (size_t b = 0; b < 256; ++b) {
+            for (size_t other = 0; other < 256; ++other)
+                made.alike[b] += made.folded[other] == made.folded[b] && made.asWritten[other] < made.asWritten[b];
+        }
+        return made;
+    }();
+    return orders;
+}
+
 } // namespace
+
+int ScoreLines::compare(QByteArrayView a, QByteArrayView b, Qt::CaseSensitivity cs)
+{
+    const std::array<quint8, 256> &place = cs == Qt::CaseSensitive ? byteOrders().asWritten : byteOrders().folded;
+    const auto *x = reinterpret_cast<const unsigned char *>(a.data());
+    const auto *y = reinterpret_cast<const unsigned char *>(b.data());
+    const qsizetype n = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        // Equal bytes are equal characters.
+        if (x[i] != y[i] && place[x[i]] != place[y[i]])
+            return place[x[i]] < place[y[i]] ? -1 : 1;
+    }
+    return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
+}
+
+ScoreLines::TextStart ScoreLines::textStart(QByteArrayView text)
+{
+    const ByteOrders &orders = byteOrders();
+    const auto *bytes = reinterpret_cast<const unsigned char *>(text.data());
+    const qsizetype n = std::min(text.size(), StartLength);
+    TextStart start{{0, 0}, 0};
+    // Sixteen places, the last one always empty.
+    for (qsizetype i = 0; i < 16; ++i)
+        start.folded[size_t(i / 8)] = start.folded[size_t(i / 8)] << 8 | (i < n ? orders.folded[bytes[i]] : 0);
+    if (text.size() > StartLength) {
+        start.written = quint32(1) << 31;
+        return start;
+    }
+    // Two bits a character: in Mac Roman at most two characters fold alike.
+    for (qsizetype i = 0; i < StartLength; ++i)
+        start.written = start.written << 2 | (i < n ? orders.alike[bytes[i]] : 0);
+    return start;
+}
 
 ScoreLines::CaseBlindText::CaseBlindText(QStringView text)
 {

@@ -10,6 +10,7 @@
 #include <QStringView>
 
 #include <array>
+#include <compare>
 #include <cstddef>
 #include <initializer_list>
 #include <iterator>
@@ -87,6 +88,31 @@ public:
         char firstBytes_[2] = {0, 0};
         int firstByteCount_ = 0;
     };
+
+    // Texts in lines' bytes (fields of bytesAt, say) compared as
+    // QStringView::compare compares the texts they decode to, with letter
+    // case ignored or as written: below 0, 0 or above 0 as it gives.
+    static int compare(QByteArrayView a, QByteArrayView b, Qt::CaseSensitivity cs);
+    // The start of a text in lines' bytes as a key in the order of those
+    // comparisons, letter case ignored first, then as written, for sorting
+    // many texts: a text whose key is smaller comes first. Texts of at most
+    // StartLength characters have equal keys only when they are the same;
+    // longer ones with equal keys only compare() tells apart (and a shorter
+    // text with the same key comes first).
+    static constexpr qsizetype StartLength = 15;
+    struct TextStart
+    {
+        // The first StartLength characters folded, eight to a number.
+        std::array<quint64, 2> folded;
+        // For a text no longer than StartLength, which of the characters
+        // that fold alike each one is, in their order as written; for a
+        // longer one, only the top bit, set.
+        quint32 written;
+
+        bool isWhole() const { return (written >> 31) == 0; }
+        friend auto operator<=>(const TextStart &, const TextStart &) = default;
+    };
+    static TextStart textStart(QByteArrayView text);
 
     // Tells these lines from other lines: it changes whenever the lines
     // change (and lines made anew get a new one); copies share it. A reader

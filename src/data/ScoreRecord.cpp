@@ -286,15 +286,21 @@ double ScoreRecord::fraction() const
     return score / questions;
 }
 
-QString ScoreRecord::percentText() const
+std::optional<qint64> ScoreRecord::wholePercent() const
 {
     // Without a total there is no percentage, and nothing is divided by it.
     if (questions == 0)
-        return QString();
+        return std::nullopt;
     const double percent = fraction() * 100.0;
     if (!std::isfinite(percent) || std::fabs(percent) > 1e15)
-        return QString();
-    return QString::number(std::llround(percent)) + QLatin1Char('%');
+        return std::nullopt;
+    return std::llround(percent);
+}
+
+QString ScoreRecord::percentText() const
+{
+    const std::optional<qint64> percent = wholePercent();
+    return percent ? QString::number(*percent) + QLatin1Char('%') : QString();
 }
 
 QString ScoreRecord::secondsText() const

@@ -6,6 +6,7 @@
 #include <QStringView>
 
 #include <array>
+#include <optional>
 
 // One score record: a line of the score file (without its line end) made of
 // six fields joined by the separator Globals::specialChar:
@@ -106,8 +107,10 @@ struct ScoreRecord
     QString scoreText() const;
     // score / questions (NaN or infinite without a usable total).
     double fraction() const;
-    // The fraction in whole percent: 8/10 gives "80%", 2/3 "67%"; empty
-    // without a usable total.
+    // The fraction in whole percent: 8/10 gives 80, 2/3 67; none without a
+    // usable total.
+    std::optional<qint64> wholePercent() const;
+    // The same as text: "80%", "67%"; empty without a usable total.
     QString percentText() const;
     // The elapsed time in seconds with its unit: 45000 gives "45 sec", 45500
     // "45.5 sec".

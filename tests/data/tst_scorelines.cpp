@@ -8,6 +8,19 @@ namespace {
 
 const QString Lozenge = QStringLiteral("\u25CA");
 
+int sign(int value)
+{
+    return (value > 0) - (value < 0);
+}
+
+// How the start keys of two texts order: -1, 0 or 1.
+int keyOrder(QByteArrayView a, QByteArrayView b)
+{
+    const ScoreLines::TextStart x = ScoreLines::textStart(a);
+    const ScoreLines::TextStart y = ScoreLines::textStart(b);
+    return x < y ? -1 : y < x ? 1 : 0;
+}
+
 QList<QByteArray> bytesOf(const ScoreLines &lines)
 {
     QList<QByteArray> out;
@@ -228,6 +241,85 @@ private slots:
             }
         }
         QVERIFY(found > 256); // letters of two cases find each other
+    }
+
+    // Compared in the bytes, texts come in the order QString gives the
+    // texts they decode to, letter case ignored and as written: every
+    // character Mac Roman holds against every other. A character's start
+    // key orders as letter case ignored first, then as written.
+    void bytesCompareAsTheirTexts()
+    {
+        QByteArray all(256, Qt::Uninitialized);
+        for (int b = 0; b < 256; ++b)
+            all[b] = char(b);
+        QString decoded;
+        ScoreLines::decode(all, decoded);
+        int foldedTogether = 0;
+        for (int a = 0; a < 256; ++a) {
+            for (int b = 0; b < 256; ++b) {
+                const QStringView x = QStringView(decoded).sliced(a, 1);
+                const QStringView y = QStringView(decoded).sliced(b, 1);
+                const int folded = sign(x.compare(y, Qt::CaseInsensitive));
+                const int written = sign(x.compare(y, Qt::CaseSensitive));
+                const QByteArray pair = QByteArray::number(a) + " " + QByteArray::number(b);
+                QVERIFY2(sign(ScoreLines::compare(all.mid(a, 1), all.mid(b, 1), Qt::CaseInsensitive)) == folded,
+                         pair.constData());
+                QVERIFY2(sign(ScoreLines::compare(all.mid(a, 1), all.mid(b, 1), Qt::CaseSensitive)) == written,
+                         pair.constData());
+                QVERIFY2(keyOrder(all.mid(a, 1), all.mid(b, 1)) == (folded != 0 ? folded : written), pair.constData());
+                foldedTogether += a != b && folded == 0 ? 1 : 0;
+            }
+        }
+        QVERIFY(foldedTogether > 0); // letters of two cases
+    }
+
+    void longerBytesCompareAsTheirTexts_data()
+    {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::newRow("a start of the other") << "Ann" << "Anna";
+        QTest::newRow("letter case only") << "ann" << "Ann";
+        QTest::newRow("letter case first, then a letter") << "aB" << "Ab";
+        QTest::newRow("beyond ASCII") << "\u00C9mile" << "\u00E9mile";
+        QTest::newRow("beyond ASCII, then ASCII") << "\u00C9milE" << "\u00E9mile";
+        QTest::newRow("equal") << "Zo\u00EB" << "Zo\u00EB";
+        QTest::newRow("empty") << "" << "a";
+        QTest::newRow("digits") << "10/10" << "8/10";
+        // The lowest character still comes after the end of a text.
+        QTest::newRow("a NUL after the end") << "ab" << QStringLiteral("ab") + QChar(0);
+        // Keys hold fifteen characters.
+        QTest::newRow("the fifteenth character") << "abcdefghijklmno" << "abcdefghijklmnp";
+        QTest::newRow("letter case in the fifteenth") << "abcdefghijklmnO" << "abcdefghijklmno";
+        QTest::newRow("fifteen and more") << "abcdefghijklmno" << "abcdefghijklmno ";
+        QTest::newRow("beyond the fifteenth") << "abcdefghijklmnoX" << "ABCDEFGHIJKLMNOy";
+        QTest::newRow("letter case before, a letter beyond") << "Aaaaaaaaaaaaaaab" << "aaaaaaaaaaaaaaaa";
+        QTest::newRow("equal and long") << "abcdefghijklmnopq" << "abcdefghijklmnopq";
+    }
+    void longerBytesCompareAsTheirTexts()
+    {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        const ScoreLines lines{a, b};
+        for (const bool swapped : {false, true}) {
+            const QByteArrayView x = lines.bytesAt(swapped ? 1 : 0);
+            const QByteArrayView y = lines.bytesAt(swapped ? 0 : 1);
+            const QString textX = lines.at(swapped ? 1 : 0);
+            const QString textY = lines.at(swapped ? 0 : 1);
+            const int folded = sign(textX.compare(textY, Qt::CaseInsensitive));
+            const int written = sign(textX.compare(textY, Qt::CaseSensitive));
+            QCOMPARE(sign(ScoreLines::compare(x, y, Qt::CaseInsensitive)), folded);
+            QCOMPARE(sign(ScoreLines::compare(x, y, Qt::CaseSensitive)), written);
+            // Keys never order the other way; they are equal for the same
+            // short text, and for long ones that start alike.
+            const int keys = keyOrder(x, y);
+            if (keys != 0)
+                QCOMPARE(keys, folded != 0 ? folded : written);
+            const qsizetype n = ScoreLines::StartLength;
+            const bool longX = textX.size() > n;
+            const bool longY = textY.size() > n;
+            const bool startAlike = textX.left(n).compare(textY.left(n), Qt::CaseInsensitive) == 0;
+            QCOMPARE(keys == 0, longX || longY ? longX && longY && startAlike : textX == textY);
+        }
     }
 
     void caseBlindTextInLongerBytes_data()

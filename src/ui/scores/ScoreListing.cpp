@@ -4,8 +4,13 @@
 #include "data/ScoreRecord.h"
 #include "quiz/ChallengeCatalogue.h"
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 namespace scores {
 
@@ -253,6 +258,12 @@ bool textLess(QStringView a, QStringView b)
     return folded != 0 ? folded < 0 : a.compare(b, Qt::CaseSensitive) < 0;
 }
 
+bool textLess(QByteArrayView a, QByteArrayView b)
+{
+    const int folded = ScoreLines::compare(a, b, Qt::CaseInsensitive);
+    return folded != 0 ? folded < 0 : ScoreLines::compare(a, b, Qt::CaseSensitive) < 0;
+}
+
 bool cellLess(int column, QStringView a, QStringView b)
 {
     if (sortsByNumber(column))
@@ -273,74 +284,227 @@ int textFieldOf(int column)
     return column == NameColumn ? 2 : column == DateColumn ? 4 : 5;
 }
 
+// The sortValue of a numeric column's cell, worked out from the line
+// without making the cell where that gives the same number. `text` is
+// storage for a decoded field.
+double numberOf(int column, QByteArrayView line, QByteArrayView separator, QString &text)
+{
+    if (column == IndexColumn) {
+        const QByteArrayView field = ScoreRecord::field(line, separator, 1);
+        // Up to 15 digits the cell's number is the index, exactly.
+        if (ScoreRecord::wholeNumber(field).length <= 15)
+            return double(ScoreRecord::leadingIndex(field));
+        ScoreLines::decode(field, text);
+        return sortValue(ScoreRecord::indexText(text));
+    }
+    // % and Time: the record's score field or its time.
+    const int n = column == PercentColumn ? 5 : 6;
+    ScoreLines::decode(ScoreRecord::field(line, separator, n), text);
+    std::array<QStringView, 6> fields;
+    fields[size_t(n - 1)] = text;
+    const ScoreRecord record = ScoreRecord::fromFields(fields);
+    if (column == PercentColumn)
+        return double(record.wholePercent().value_or(0));
+    // A whole number of milliseconds below 10^15 gives seconds of at most
+    // 15 digits, which the cell shows as they are and which read back as
+    // the same number.
+    const double ms = record.elapsedMs;
+    if (std::isfinite(ms) && ms == std::trunc(ms) && std::fabs(ms) < 1e15)
+        return ms / 1000.0;
+    return sortValue(record.secondsText());
+}
+
+// A number as a key in the same order (-0 as 0; never NaN).
+quint64 numberKey(double value)
+{
+    const quint64 bits = std::bit_cast<quint64>(value == 0 ? 0.0 : value);
+    return bits >> 63 ? ~bits : bits | (quint64(1) << 63);
+}
+
+// Each challenge number's cell as a key: its place among the cells the
+// column can show (every challenge's word, and the empty cell of a number
+// that is no challenge) in textLess order.
+class ChallengeKeys
+{
+public:
+    ChallengeKeys()
+    {
+        QStringList cells{QString()};
+        for (const quiz::ChallengeRow &row : quiz::challenges())
+            cells << row.word;
+        std::sort(cells.begin(), cells.end(), [](const QString &a, const QString &b) { return textLess(a, b); });
+        const auto keyOf = [&cells](const QString &cell) {
+            return quint64(std::lower_bound(cells.begin(), cells.end(), cell,
+                                            [](const QString &a, const QString &b) { return textLess(a, b); })
+                           - cells.begin());
+        };
+        noChallenge_ = keyOf(QString());
+        for (const quiz::ChallengeRow &row : quiz::challenges())
+            numbered_.append({row.number, keyOf(row.word)});
+    }
+
+    quint64 key(int number) const
+    {
+        for (const auto &[challenge, key] : numbered_) {
+            if (challenge == number)
+                return key;
+        }
+        return noChallenge_;
+    }
+
+private:
+    QList<std::pair<int, quint64>> numbered_;
+    quint64 noChallenge_ = 0;
+};
+
+// A listed position with a key of its cell, sorted by the key and by
+// position among equal keys: a number's or a challenge's ...
+struct NumberEntry
+{
+    quint64 key;
+    quint32 position;
+    bool operator<(const NumberEntry &other) const
+    {
+        return key != other.key ? key < other.key : position < other.position;
+    }
+};
+
+// ... or a text field's start (ScoreLines::TextStart, laid out flat so that
+// an entry takes 24 bytes).
+struct TextEntry
+{
+    std::array<quint64, 2> folded;
+    quint32 written;
+    quint32 position;
+    ScoreLines::TextStart key() const { return {folded, written}; }
+    bool operator<(const TextEntry &other) const
+    {
+        return std::tie(folded, written, position) < std::tie(other.folded, other.written, other.position);
+    }
+};
+
 } // namespace
 
 ColumnKeys::ColumnKeys(int column, const ScoreLines &lines, QStringView separator, const QList<qsizetype> &listed)
-    : column_(column), lines_(lines), separator_(ScoreLines::separatorBytes(separator)), listed_(listed)
+    : column_(column), ascending_(listed.size()), ranks_(listed.size())
 {
-    std::array<QString, 6> texts;
-    if (sortsByNumber(column)) {
-        numbers_.reserve(listed.size());
-        for (qsizetype i : listed) {
-            std::array<QStringView, 6> fields = decodeFields(lines.bytesAt(i), separator_, texts);
-            // The name and the date play no part in a number.
-            fields[1] = fields[3] = QStringView();
-            numbers_.append(sortValue(cellOf(column, ScoreRecord::fromFields(fields), fields)));
+    // Positions and places fit in 32 bits: a list of 2^32 records would
+    // take far more memory than any machine the program runs on.
+    const QByteArray separatorBytes = ScoreLines::separatorBytes(separator);
+    quint32 rank = 0;
+    // Equal keys, equal cells: one place for a run of them.
+    const auto placeRun = [&](auto from, auto to, qsizetype at) {
+        for (auto e = from; e != to; ++e) {
+            ascending_[at++] = e->position;
+            ranks_[e->position] = rank;
+        }
+        ++rank;
+    };
+    if (column == NameColumn || column == DateColumn || column == ScoreColumn) {
+        const int field = textFieldOf(column);
+        std::vector<TextEntry> entries(size_t(listed.size()));
+        for (qsizetype p = 0; p < listed.size(); ++p) {
+            const ScoreLines::TextStart start =
+                ScoreLines::textStart(ScoreRecord::field(lines.bytesAt(listed[p]), separatorBytes, field));
+            entries[size_t(p)] = {start.folded, start.written, quint32(p)};
+        }
+        std::sort(entries.begin(), entries.end());
+        // Where fields longer than a key holds have equal keys, the fields
+        // whole decide.
+        struct Field
+        {
+            QByteArrayView text;
+            quint32 position;
+        };
+        std::vector<Field> run;
+        for (auto from = entries.begin(); from != entries.end();) {
+            const auto to =
+                std::find_if(from + 1, entries.end(), [&](const TextEntry &e) { return e.key() != from->key(); });
+            const qsizetype at = from - entries.begin();
+            if (to - from == 1 || from->key().isWhole()) {
+                placeRun(from, to, at);
+            } else {
+                run.clear();
+                for (auto e = from; e != to; ++e)
+                    run.push_back({ScoreRecord::field(lines.bytesAt(listed[e->position]), separatorBytes, field),
+                                   e->position});
+                std::stable_sort(run.begin(), run.end(),
+                                 [](const Field &a, const Field &b) { return textLess(a.text, b.text); });
+                for (auto f = run.begin(); f != run.end();) {
+                    const auto differs =
+                        std::find_if(f + 1, run.end(), [&](const Field &g) { return textLess(f->text, g.text); });
+                    placeRun(f, differs, at + (f - run.begin()));
+                    f = differs;
+                }
+            }
+            from = to;
         }
         return;
     }
-    starts_.reserve(listed.size() + 1);
-    cut_.reserve(listed.size());
-    constexpr qsizetype KeyLength = ScoreRecord::ShownLength;
-    for (qsizetype i : listed) {
-        starts_.append(texts_.size());
-        const QByteArrayView line = lines.bytesAt(i);
-        if (column == ChallengeColumn) {
-            std::array<QStringView, 6> fields = decodeFields(line, separator_, texts);
-            fields[1] = fields[3] = QStringView();
-            texts[0] = cellOf(column, ScoreRecord::fromFields(fields), fields);
-            cut_.append(false);
-        } else {
-            // Name, date and score: the field itself, one byte a character.
-            const QByteArrayView field = ScoreRecord::field(line, separator_, textFieldOf(column));
-            ScoreLines::decode(field.first(qMin(field.size(), KeyLength)), texts[0]);
-            cut_.append(field.size() > KeyLength);
-        }
-        texts_ += texts[0];
-    }
-    starts_.append(texts_.size());
-    folded_.resize(texts_.size());
-    for (qsizetype k = 0; k < texts_.size(); ++k)
-        folded_[k] = texts_.at(k).toCaseFolded();
-}
-
-QString ColumnKeys::wholeText(qsizetype position) const
-{
+    // Numbers and challenges: keys as exact as the cells.
+    std::vector<NumberEntry> entries(size_t(listed.size()));
     QString text;
-    ScoreLines::decode(ScoreRecord::field(lines_.bytesAt(listed_.at(position)), separator_, textFieldOf(column_)),
-                       text);
-    return text;
+    const ChallengeKeys challenges;
+    for (qsizetype p = 0; p < listed.size(); ++p) {
+        const QByteArrayView line = lines.bytesAt(listed[p]);
+        quint64 key = 0;
+        if (column == ChallengeColumn) {
+            ScoreLines::decode(ScoreRecord::field(line, separatorBytes, 3), text);
+            key = challenges.key(wholeNumber(text));
+        } else {
+            key = numberKey(numberOf(column, line, separatorBytes, text));
+        }
+        entries[size_t(p)] = {key, quint32(p)};
+    }
+    std::sort(entries.begin(), entries.end());
+    for (auto from = entries.begin(); from != entries.end();) {
+        const auto to = std::find_if(from + 1, entries.end(), [&](const NumberEntry &e) { return e.key != from->key; });
+        placeRun(from, to, from - entries.begin());
+        from = to;
+    }
 }
 
-bool ColumnKeys::less(qsizetype a, qsizetype b) const
+QList<qsizetype> ColumnKeys::sorted(const QList<qsizetype> &order, Qt::SortOrder direction) const
 {
-    if (sortsByNumber(column_))
-        return numbers_[a] < numbers_[b];
-    const auto cell = [this](const QString &text, qsizetype i) {
-        return QStringView(text).sliced(starts_[i], starts_[i + 1] - starts_[i]);
-    };
-    // As textLess: letter case ignored first, then as written.
-    const int folded = cell(folded_, a).compare(cell(folded_, b), Qt::CaseSensitive);
-    if (folded != 0)
-        return folded < 0;
-    if (cut_[a] || cut_[b]) {
-        // Equal as far as kept: a cut text is the longer one, unless both
-        // are cut.
-        if (!cut_[a] || !cut_[b])
-            return cut_[b];
-        return textLess(wholeText(a), wholeText(b));
+    const bool descending = direction == Qt::DescendingOrder;
+    const qsizetype n = ascending_.size();
+    // From list order, equal cells are in list order already.
+    bool listOrder = true;
+    for (qsizetype r = 0; r < order.size() && listOrder; ++r)
+        listOrder = order[r] == r;
+    if (listOrder && !descending)
+        return ascending_;
+    // Else equal cells, one run of ascending_ each, are put in their rows'
+    // present order, and descending the runs are taken from the last.
+    QList<qsizetype> rowOf;
+    if (!listOrder) {
+        rowOf.resize(n);
+        for (qsizetype r = 0; r < n; ++r)
+            rowOf[order[r]] = r;
     }
-    return cell(texts_, a).compare(cell(texts_, b), Qt::CaseSensitive) < 0;
+    QList<qsizetype> result(n);
+    qsizetype filled = 0;
+    qsizetype end = descending ? n : 0;
+    while (descending ? end > 0 : end < n) {
+        // The run of equal cells before (descending) or from `end`.
+        qsizetype from = end;
+        qsizetype to = end;
+        if (descending) {
+            while (from > 0 && ranks_[ascending_[from - 1]] == ranks_[ascending_[end - 1]])
+                --from;
+            end = from;
+        } else {
+            while (to < n && ranks_[ascending_[to]] == ranks_[ascending_[end]])
+                ++to;
+            end = to;
+        }
+        const auto run = result.begin() + filled;
+        std::copy(ascending_.cbegin() + from, ascending_.cbegin() + to, run);
+        filled += to - from;
+        if (!listOrder && to - from > 1)
+            std::sort(run, run + (to - from), [&rowOf](qsizetype a, qsizetype b) { return rowOf[a] < rowOf[b]; });
+    }
+    return result;
 }
 
 } // namespace scores

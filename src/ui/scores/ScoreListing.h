@@ -115,6 +115,9 @@ double sortValue(QStringView cell);
 // ("10/10" comes before "8/10").
 bool cellLess(int column, QStringView a, QStringView b);
 bool textLess(QStringView a, QStringView b);
+// textLess on texts in lines' bytes (fields of ScoreLines::bytesAt), as on
+// the texts they decode to.
+bool textLess(QByteArrayView a, QByteArrayView b);
 
 // What one column's cells sort by, worked out once for listed lines (as
 // listedLines or filteredLines give them): the order of cellLess on the
@@ -128,27 +131,20 @@ public:
     int column() const { return column_; }
     // True when the cell of listed line a comes before that of listed line
     // b (positions in the list the keys were made for).
-    bool less(qsizetype a, qsizetype b) const;
+    bool less(qsizetype a, qsizetype b) const { return ranks_[a] < ranks_[b]; }
+    // Positions in that list (the rows' present order) ordered by their
+    // cells, ascending or descending, equal cells in their present order:
+    // as std::stable_sort orders them by less (by less(b, a) descending).
+    QList<qsizetype> sorted(const QList<qsizetype> &order, Qt::SortOrder direction) const;
 
 private:
-    // A text field's cell whole, from its line.
-    QString wholeText(qsizetype position) const;
-
     int column_ = -1;
-    ScoreLines lines_;
-    QByteArray separator_;
-    QList<qsizetype> listed_;
-    // Numeric columns: each cell's sortValue.
-    QList<double> numbers_;
-    // Text columns: every cell's text one after another, each no longer
-    // than a cell shows (a longer one is marked cut and, where that much
-    // of it does not decide, compared whole from its line); and the same
-    // with each character folded as QString compares text without regard
-    // to case (one character for one, so both share the cells' starts).
-    QString texts_;
-    QString folded_;
-    QList<qsizetype> starts_;
-    QList<bool> cut_;
+    // The positions in the ascending order of their cells, equal cells in
+    // list order: the rows of the first sort, which starts from list order.
+    QList<qsizetype> ascending_;
+    // Each position's place among the different cells, from 0: equal cells
+    // have the same place.
+    QList<quint32> ranks_;
 };
 
 } // namespace scores

@@ -1,6 +1,6 @@
 #include "ui/scores/ScoreTable.h"
 
-#include <algorithm>
+#include <utility>
 
 ScoreTable::ScoreTable(QObject *parent) : QAbstractTableModel(parent) {}
 
@@ -106,11 +106,7 @@ void ScoreTable::sort(int column, Qt::SortOrder order)
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     if (keys_.column() != column)
         keys_ = scores::ColumnKeys(column, lines_, separator_, listed_);
-    QList<qsizetype> sorted = order_;
-    if (order == Qt::AscendingOrder)
-        std::stable_sort(sorted.begin(), sorted.end(), [this](qsizetype a, qsizetype b) { return keys_.less(a, b); });
-    else
-        std::stable_sort(sorted.begin(), sorted.end(), [this](qsizetype a, qsizetype b) { return keys_.less(b, a); });
+    QList<qsizetype> sorted = keys_.sorted(order_, order);
 
     // Selected and current rows stay with their records.
     const QModelIndexList before = persistentIndexList();

@@ -2,11 +2,14 @@
 
 #include "app/ScoreFile.h"
 #include "data/Globals.h"
+#include "data/ScoreRecord.h"
 #include "ui/scores/ScoreListing.h"
 
 #include <QtTest>
 
 #include <algorithm>
+#include <numeric>
+#include <random>
 
 using namespace scores;
 
@@ -26,6 +29,51 @@ QList<qsizetype> linesOf(const QList<ScoreRow> &rows)
     for (const ScoreRow &row : rows)
         lines << row.line;
     return lines;
+}
+
+
+// The fixture's lines, and lines with fields a hand-edited file may hold.
+ScoreLines linesWithEditedFields()
+{
+    // Names that differ in letter case only, and letters beyond ASCII.
+    ScoreLines lines = Globals::scoreFile;
+    for (const char *name : {"ann", "ANN", "Ann", "\u00E9mile", "\u00C9mile", "Zed"})
+        lines.append(QStringLiteral("5") + Lozenge + QString::fromUtf8(name) + Lozenge + QStringLiteral("2") + Lozenge
+                     + QStringLiteral("1/2/26") + Lozenge + QStringLiteral("3/4") + Lozenge + QStringLiteral("1000"));
+    // Indexes of many digits, signs and blanks; scores without a total or
+    // with exponents; times that are no whole number of milliseconds, or
+    // out of range; challenge numbers that are none; names as long as a
+    // cell shows and longer, that differ in letter case only beyond it.
+    const QString longName(ScoreRecord::ShownLength, QLatin1Char('x'));
+    const QStringList indexes{"-12", " +7", "99999999999999999999", "123456789012345678",
+                              "1234567890123456", "000000000000000000000042", "-0", "abc", "\t9",
+                              "9300000000000000000"};
+    const QStringList names{longName, longName + "A", longName + "a", longName + "b", "", "x", "X"};
+    const QStringList challenges{"2", "2.9", "-7", "99999999999", "7abc", " 3", ""};
+    const QStringList dates{"12/31/99", "1/1/00 12:00 AM", "", "1/1/00 12:00 am"};
+    const QStringList scoreFields{"1/3", "2/0", "0/0", "-1/4", "1e300/1e-300", "5", "", "3.5/7", "1e2/1e3", "2/3"};
+    const QStringList times{"45500", "45000.5", "1e20", "-3000", "abc", "0.00001", "1e999",
+                            "123456789012345678", "333", "1234567890123", "1e-7",
+                            // The same cell as the one of 18 digits above.
+                            "123456789012345900"};
+    for (qsizetype k = 0; k < 24; ++k) {
+        const auto pick = [k](const QStringList &from) { return from.at(k % from.size()); };
+        lines.append(pick(indexes) + Lozenge + pick(names) + Lozenge + pick(challenges) + Lozenge + pick(dates)
+                     + Lozenge + pick(scoreFields) + Lozenge + pick(times));
+    }
+    return lines;
+}
+
+// A column's cells of the listed lines with their fields whole: a cell
+// cuts a long name, date or score.
+QStringList wholeCells(const ScoreLines &lines, const QList<qsizetype> &listed, int column)
+{
+    const QList<ScoreRow> rows = allRows(lines, Lozenge);
+    const int field = column == NameColumn ? 2 : column == DateColumn ? 4 : column == ScoreColumn ? 5 : 0;
+    QStringList cells;
+    for (qsizetype p = 0; p < listed.size(); ++p)
+        cells << (field ? ScoreRecord::field(lines.at(listed[p]), Lozenge, field).toString() : rows[p].cells[column]);
+    return cells;
 }
 
 } // namespace
@@ -322,20 +370,49 @@ private slots:
     void columnKeysOrderAsTheCells()
     {
         QFETCH(int, column);
-        // Besides the fixture: names that differ in letter case only, and
-        // letters beyond ASCII.
-        ScoreLines lines = Globals::scoreFile;
-        for (const char *name : {"ann", "ANN", "Ann", "\u00E9mile", "\u00C9mile", "Zed"})
-            lines.append(QStringLiteral("5") + Lozenge + QString::fromUtf8(name) + Lozenge + QStringLiteral("2")
-                         + Lozenge + QStringLiteral("1/2/26") + Lozenge + QStringLiteral("3/4") + Lozenge
-                         + QStringLiteral("1000"));
+        const ScoreLines lines = linesWithEditedFields();
         const QList<qsizetype> listed = listedLines(lines, Lozenge);
-        const QList<ScoreRow> rows = allRows(lines, Lozenge);
-        QCOMPARE(rows.size(), listed.size());
+        QCOMPARE(allRows(lines, Lozenge).size(), listed.size());
+        const QStringList cells = wholeCells(lines, listed, column);
         const ColumnKeys keys(column, lines, Lozenge, listed);
-        for (qsizetype a = 0; a < rows.size(); ++a) {
-            for (qsizetype b = 0; b < rows.size(); ++b)
-                QCOMPARE(keys.less(a, b), cellLess(column, rows[a].cells[column], rows[b].cells[column]));
+        for (qsizetype a = 0; a < cells.size(); ++a) {
+            for (qsizetype b = 0; b < cells.size(); ++b)
+                QCOMPARE(keys.less(a, b), cellLess(column, cells[a], cells[b]));
+        }
+    }
+
+    // The keys order the rows as a stable sort of their cells would, from
+    // any present order, both ways: equal cells keep their order.
+    void columnKeysSortAsAStableSortOfTheCells_data()
+    {
+        QTest::addColumn<int>("column");
+        QTest::addColumn<bool>("descending");
+        for (int c = 0; c < ColumnCount; ++c) {
+            for (const bool descending : {false, true})
+                QTest::addRow("%s %s", qPrintable(headings().at(c)), descending ? "descending" : "ascending")
+                    << c << descending;
+        }
+    }
+    void columnKeysSortAsAStableSortOfTheCells()
+    {
+        QFETCH(int, column);
+        QFETCH(bool, descending);
+        const ScoreLines lines = linesWithEditedFields();
+        const QList<qsizetype> listed = listedLines(lines, Lozenge);
+        const QStringList cells = wholeCells(lines, listed, column);
+        const ColumnKeys keys(column, lines, Lozenge, listed);
+        QList<qsizetype> fileOrder(listed.size());
+        std::iota(fileOrder.begin(), fileOrder.end(), 0);
+        QList<qsizetype> shuffled = fileOrder;
+        std::mt19937 random(7);
+        std::shuffle(shuffled.begin(), shuffled.end(), random);
+        const QList<qsizetype> reversed(fileOrder.crbegin(), fileOrder.crend());
+        for (const QList<qsizetype> &order : {fileOrder, reversed, shuffled}) {
+            QList<qsizetype> expected = order;
+            std::stable_sort(expected.begin(), expected.end(), [&](qsizetype a, qsizetype b) {
+                return descending ? cellLess(column, cells[b], cells[a]) : cellLess(column, cells[a], cells[b]);
+            });
+            QCOMPARE(keys.sorted(order, descending ? Qt::DescendingOrder : Qt::AscendingOrder), expected);
         }
     }
 };

@@ -245,6 +245,47 @@ private slots:
         QCOMPARE(column(list, 0), (QStringList{"000001", "000012", "000099", "000000", "000014"}));
     }
 
+    // The same heading clicked again after the filter changed orders the
+    // rows listed now, fewer or more than the ones it sorted before.
+    void sortingTheSameHeadingAfterANewListing()
+    {
+        ScoresDialog *w = openFromMenu();
+        ShadedListView *list = w->ListBox1();
+        clickHeading(list, 1);
+        QTest::keyClicks(w->limitField(), QStringLiteral("red"));
+        clickHeading(list, 1);
+        QCOMPARE(column(list, 1), (QStringList{"Redwood", "TEAM RED", "Team Red"}));
+
+        // Sorted while three rows are listed, then again over all nine.
+        clickHeading(list, 4);
+        QCOMPARE(column(list, 4), (QStringList{"2/3", "7/10", "8/10"}));
+        w->limitField()->clear();
+        clickHeading(list, 4);
+        QCOMPARE(column(list, 4),
+                 (QStringList{"0/0", "10/10", "15/15", "2/3", "5/10", "7/10", "8/10", "9/10", "x/y"}));
+    }
+
+    // Each sort, not only the first from file order, moves the selection
+    // with its record, and Delete Selected takes that record.
+    void selectionFollowsItsRecordThroughEverySort()
+    {
+        ScoresDialog *w = openFromMenu();
+        ShadedListView *list = w->ListBox1();
+        selectIndex(list, QStringLiteral("000099"));
+        // Time, Time again (descending), Name.
+        for (const int heading : {6, 6, 1}) {
+            clickHeading(list, heading);
+            const QModelIndexList selected = list->selectionModel()->selectedRows();
+            QCOMPARE(selected.size(), 1);
+            QCOMPARE(selected.first().data().toString(), QStringLiteral("000099"));
+            QCOMPARE(list->currentIndex().row(), selected.first().row());
+        }
+        w->DeleteSelectedButton()->click();
+        QList<QByteArray> lines = fixture_.split('\r');
+        lines.removeAt(6);
+        QCOMPARE(home_->read(ScoreFileName), lines.join('\r'));
+    }
+
     // A hand-edited name far longer than a cell shows: the cell shows its
     // start; the record, the filter, deletion and export take it whole.
     void longNamesAreCutInTheirCellsOnly()
