@@ -62,7 +62,7 @@ QString nameWithCharge(const Ion &ion)
     static const QString named[] = {QStringLiteral("antimony"), QStringLiteral("bismuth")};
     static const char *const numerals[] = {"I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX"};
     const int charge = interpretCharge(ion.charge);
-    if (charge <= 0)
+    if (charge < 1 || charge > 9)
         return QString();
     for (const QString &name : named) {
         if (ion.name.compare(name, Qt::CaseInsensitive) == 0)

@@ -192,12 +192,16 @@ bool isProtectedTarget(const QString &path)
     QStringList kept = orvantor::keptFiles();
     kept << orvantor::scoreFilePath() + QStringLiteral("-temp");
     for (const QString &file : std::as_const(kept)) {
-        const Place keptPlace(file);
-        if (written.sameFile(keptPlace))
-            return true;
-        // A rewrite's temporary file of a kept file, beside it.
-        if (written.inFolderOf(keptPlace) && orvantor::isTemporaryName(written.name, keptPlace.name))
-            return true;
+        // A kept file that is a link is written where the link leads, and
+        // its rewrites' temporary files stand there: both places count.
+        for (const QString &place : {file, orvantor::finalPath(file)}) {
+            const Place keptPlace(place);
+            if (written.sameFile(keptPlace))
+                return true;
+            // A rewrite's temporary file of a kept file, beside it.
+            if (written.inFolderOf(keptPlace) && orvantor::isTemporaryName(written.name, keptPlace.name))
+                return true;
+        }
     }
     return false;
 }

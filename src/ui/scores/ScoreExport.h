@@ -71,6 +71,7 @@ enum class ExportOutcome {
 // of them; by another path too (a link to the file or to its folder, ".."
 // steps, another hard link, a second mount of the folder): a file there is
 // known by its device and inode, one not there by its folder's and its name.
+// A kept file that is itself a link protects the place it leads to too.
 bool isProtectedTarget(const QString &path);
 
 // Writes the listing of the score file to the path, with the export's file

@@ -248,6 +248,44 @@ private slots:
         QCOMPARE(exportScoreFile(home_->file("listing.txt"), QStringLiteral("BOBO")), ExportOutcome::Written);
     }
 
+    // A kept file that is a link (to a folder of dotfiles, say): the place
+    // it leads to, and a rewrite's temporary name there, are refused too,
+    // also when nothing is there yet; another name there is written.
+    void keptFilesThatAreLinks_data()
+    {
+        QTest::addColumn<QString>("name"); // in the folder the links lead to
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("the preferences file a link leads to") << "real prefs" << true;
+        QTest::newRow("a rewrite's temporary name beside it")
+            << "real prefs.orvantor-temp-2147483647-0" << true;
+        QTest::newRow("where a dangling link of the earlier file leads") << "earlier, not yet" << true;
+        QTest::newRow("a rewrite's temporary name beside that")
+            << "earlier, not yet.orvantor-temp-2147483647-0" << true;
+        QTest::newRow("another name there") << "listing.txt" << false;
+    }
+    void keptFilesThatAreLinks()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, refused);
+        const QString dotfiles = target(QStringLiteral("dotfiles"));
+        QVERIFY(QDir().mkpath(dotfiles));
+        QFile real(dotfiles + QStringLiteral("/real prefs"));
+        QVERIFY(real.open(QIODevice::WriteOnly));
+        real.write("prefs\r");
+        real.close();
+        QVERIFY(QFile::link(real.fileName(), home_->file(PreferencesFileName)));
+        QVERIFY(QFile::link(dotfiles + QStringLiteral("/earlier, not yet"), home_->file(LegacyFileName)));
+        const QString path = dotfiles + QLatin1Char('/') + name;
+        QCOMPARE(exportScoreFile(path, QStringLiteral("BOBO")),
+                 refused ? ExportOutcome::ProtectedTarget : ExportOutcome::Written);
+        QCOMPARE(QFile::exists(path), !refused || name == QLatin1String("real prefs"));
+        QCOMPARE(home_->read(PreferencesFileName), QByteArray("prefs\r"));
+        QVERIFY(!QFile::exists(home_->file(LegacyFileName)));
+        // The earlier file's link itself is refused as well.
+        QCOMPARE(exportScoreFile(home_->file(LegacyFileName), QStringLiteral("BOBO")),
+                 ExportOutcome::ProtectedTarget);
+    }
+
     // The preferences folder mounted a second time elsewhere (mount --bind):
     // no link leads from the second path to the folder, yet a kept file,
     // there or not, and a rewrite's temporary name beside one are refused
