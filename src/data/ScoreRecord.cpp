@@ -63,38 +63,6 @@ std::array<View, 6> fieldsOf(View line, View separator)
 }
 
 template <typename View>
-qint64 leadingIndexOf(View text)
-{
-    const auto at = [&text](qsizetype i) { return unitAt(text, i); };
-    const auto digit = [](char16_t c) { return c >= u'0' && c <= u'9'; };
-    qsizetype i = 0;
-    while (i < text.size() && (at(i) == u' ' || at(i) == u'\t'))
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (at(i) == u'-' || at(i) == u'+')) {
-        negative = at(i) == u'-';
-        ++i;
-    }
-    // Gathered as a negative number, which reaches one further than a
-    // positive one.
-    constexpr qint64 lowest = std::numeric_limits<qint64>::min();
-    qint64 value = 0;
-    bool saturated = false;
-    for (; i < text.size() && digit(at(i)); ++i) {
-        const int d = at(i) - u'0';
-        if (value < (lowest + d) / 10)
-            saturated = true;
-        if (!saturated)
-            value = value * 10 - d;
-    }
-    if (saturated)
-        return negative ? lowest : std::numeric_limits<qint64>::max();
-    if (negative)
-        return value;
-    return value == lowest ? std::numeric_limits<qint64>::max() : -value;
-}
-
-template <typename View>
 ScoreRecord::WholeNumber wholeNumberOf(View text)
 {
     const auto at = [&text](qsizetype i) { return unitAt(text, i); };
@@ -112,6 +80,25 @@ ScoreRecord::WholeNumber wholeNumberOf(View text)
     while (end < text.size() && at(end) >= u'0' && at(end) <= u'9')
         ++end;
     return {negative && end > i, i, end - i};
+}
+
+template <typename View>
+qint64 leadingIndexOf(View text)
+{
+    const ScoreRecord::WholeNumber number = wholeNumberOf(text);
+    // Gathered as a negative number, which reaches one further than a
+    // positive one.
+    constexpr qint64 lowest = std::numeric_limits<qint64>::min();
+    qint64 value = 0;
+    for (qsizetype i = number.start; i < number.start + number.length; ++i) {
+        const int d = unitAt(text, i) - u'0';
+        if (value < (lowest + d) / 10)
+            return number.negative ? lowest : std::numeric_limits<qint64>::max();
+        value = value * 10 - d;
+    }
+    if (number.negative)
+        return value;
+    return value == lowest ? std::numeric_limits<qint64>::max() : -value;
 }
 
 } // namespace

@@ -104,18 +104,16 @@ std::optional<IonicCompound> buildIonicCompound(const Ion &cation, const Ion &an
     compound.formula =
         formulaPart(cation.formula, counts->cation) + formulaPart(anion.formula, counts->anion);
     compound.name = cation.name + QLatin1Char(' ') + anion.name;
+    const QString &second = anion.traditionalName.isEmpty() ? anion.name : anion.traditionalName;
     if (!cation.traditionalName.isEmpty() || !anion.traditionalName.isEmpty()) {
         const QString &first = cation.traditionalName.isEmpty() ? cation.name : cation.traditionalName;
-        const QString &second = anion.traditionalName.isEmpty() ? anion.name : anion.traditionalName;
         compound.alternateName = first + QLatin1Char(' ') + second;
     }
     const QString charged = nameWithCharge(cation);
     if (!charged.isEmpty()) {
         compound.nameWithCharge = charged + QLatin1Char(' ') + anion.name;
-        if (!compound.alternateName.isEmpty()) {
-            const QString &second = anion.traditionalName.isEmpty() ? anion.name : anion.traditionalName;
+        if (!compound.alternateName.isEmpty())
             compound.alternateNameWithCharge = charged + QLatin1Char(' ') + second;
-        }
     }
     return compound;
 }

@@ -329,14 +329,13 @@ class ChallengeKeys
 public:
     ChallengeKeys()
     {
+        const auto less = [](const QString &a, const QString &b) { return textLess(a, b); };
         QStringList cells{QString()};
         for (const quiz::ChallengeRow &row : quiz::challenges())
             cells << row.word;
-        std::sort(cells.begin(), cells.end(), [](const QString &a, const QString &b) { return textLess(a, b); });
-        const auto keyOf = [&cells](const QString &cell) {
-            return quint64(std::lower_bound(cells.begin(), cells.end(), cell,
-                                            [](const QString &a, const QString &b) { return textLess(a, b); })
-                           - cells.begin());
+        std::sort(cells.begin(), cells.end(), less);
+        const auto keyOf = [&](const QString &cell) {
+            return quint64(std::lower_bound(cells.begin(), cells.end(), cell, less) - cells.begin());
         };
         noChallenge_ = keyOf(QString());
         for (const quiz::ChallengeRow &row : quiz::challenges())
